@@ -1,0 +1,1 @@
+# The game, the development tools and the benchmarks.

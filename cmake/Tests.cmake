@@ -1,0 +1,26 @@
+# tests/ mirrors src/: one test program a layer, with tests/support/ in each.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+
+add_library(test_dependencies INTERFACE)
+target_link_libraries(test_dependencies INTERFACE dependencies GTest::gmock GTest::gtest_main PkgConfig::HttpServer)
+target_include_directories(test_dependencies INTERFACE ${PROJECT_SOURCE_DIR})
+
+file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support OBJECT ${support_sources})
+target_link_libraries(test_support PRIVATE test_dependencies)
+target_precompile_headers(test_support PRIVATE ${PRECOMPILED_HEADER} <gmock/gmock.h> <gtest/gtest.h>)
+
+foreach(layer folder IN ZIP_LISTS LAYERS LAYER_FOLDERS)
+    string(REGEX REPLACE "^src/" "tests/" folder ${folder})
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(test_sources)
+        add_program(${layer}_tests ${layer} ${test_sources})
+        target_link_libraries(${layer}_tests PRIVATE test_support test_dependencies)
+        target_precompile_headers(${layer}_tests REUSE_FROM test_support)
+        gtest_discover_tests(${layer}_tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             NO_PRETTY_VALUES)
+    endif()
+endforeach()
