@@ -1,0 +1,18 @@
+#include "engine/base/Json.h"
+
+namespace Engine::Detail {
+
+void RequireObject(const Json& json) {
+    if (!json.is_object()) throw std::runtime_error(std::string("expected an object, found ") + json.type_name());
+}
+
+const Json* FindMember(const Json& object, const char* name) {
+    const auto member = object.find(name);
+    return member == object.end() || member->is_null() ? nullptr : &*member;
+}
+
+void ThrowBadField(const char* name, const std::exception& cause) {
+    throw std::runtime_error(std::string(name) + ": " + cause.what());
+}
+
+}  // namespace Engine::Detail
