@@ -9,7 +9,7 @@ target_link_libraries(test_dependencies INTERFACE dependencies GTest::gmock GTes
 target_include_directories(test_dependencies INTERFACE ${PROJECT_SOURCE_DIR})
 
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
-add_library(test_support OBJECT ${support_sources})
+add_library(test_support OBJECT ${support_sources} ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(test_support PRIVATE test_dependencies)
 target_precompile_headers(test_support PRIVATE ${PRECOMPILED_HEADER} <gmock/gmock.h> <gtest/gtest.h>)
 
