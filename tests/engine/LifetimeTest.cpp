@@ -217,7 +217,8 @@ TEST(Templates, BadInputGivesOneErrorThatNamesTheFile) {
     app.Overlay("Field.prefab", R"(<Node name="A"><c.Probe size="1"/></Node>)");
     app.Overlay("Value.prefab", R"(<Node><Node name="B" pos="left"/></Node>)");
     app.Overlay("Text.txt", "no template");
-    for (const char* path : {"Cut.prefab", "Field.prefab", "Value.prefab", "Text.txt", "None.prefab", "../overlay/Cut.prefab"}) {
+    for (const char* path :
+         {"Cut.prefab", "Field.prefab", "Value.prefab", "Text.txt", "None.prefab", "../overlay/Cut.prefab"}) {
         EXPECT_FALSE(Assets::Load<Template>(path));
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(path)));
     }

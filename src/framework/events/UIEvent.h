@@ -5,8 +5,8 @@
 
 namespace VFramework::HotFix {
 
-/// The interface's bus. A key is the simple name of a class T, a point and the event's name; T is the sender or a holder
-/// of event names, and need only be declared, so lower layers can name a screen without including it.
+/// The interface's bus. A key is the simple name of a class T, a point and the event's name; T is the sender or a
+/// holder of event names, and need only be declared, so lower layers can name a screen without including it.
 class UIEvent {
 public:
     template <class T>

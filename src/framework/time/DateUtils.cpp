@@ -89,10 +89,10 @@ std::string DateUtils::FormatTimeSpan(TimeSpan timeSpan, std::string_view format
     const std::vector<std::string> literals = TakeLiterals(text);
 
     bool largerUnitShown = false;
-    for (const Unit& unit : {Unit{"dd", TimeSpan::kTicksPerDay, timeSpan.Days()},
-                             Unit{"hh", TimeSpan::kTicksPerHour, timeSpan.Hours()},
-                             Unit{"mm", TimeSpan::kTicksPerMinute, timeSpan.Minutes()},
-                             Unit{"ss", TimeSpan::kTicksPerSecond, timeSpan.Seconds()}}) {
+    for (const Unit& unit :
+         {Unit{"dd", TimeSpan::kTicksPerDay, timeSpan.Days()}, Unit{"hh", TimeSpan::kTicksPerHour, timeSpan.Hours()},
+          Unit{"mm", TimeSpan::kTicksPerMinute, timeSpan.Minutes()},
+          Unit{"ss", TimeSpan::kTicksPerSecond, timeSpan.Seconds()}}) {
         const int64_t value = largerUnitShown ? unit.component : timeSpan.Ticks / unit.ticks;
         largerUnitShown = ReplaceAll(text, unit.doubled, Format("{0:D2}", value)) ||
                           ReplaceAll(text, unit.doubled.substr(1), std::to_string(value));
