@@ -24,3 +24,5 @@ foreach(layer folder IN ZIP_LISTS LAYERS LAYER_FOLDERS)
                              NO_PRETTY_VALUES)
     endif()
 endforeach()
+
+add_test(NAME content.builder COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_builder.py)

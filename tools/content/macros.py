@@ -89,6 +89,8 @@ class Expander:
     def _call(self, part, attributes, children, context, where):
         if context.depth > MAX_DEPTH:
             raise ContentError(where, f"the part <{part.definition.attributes['id']}> contains itself")
+        if attributes.get("anchor", "").startswith("stretch") and "size" not in attributes:
+            attributes.setdefault("inset", "0")  # or the part's default size would be added to the anchors' span
         scope = self._root_scope
         for name, default in part.defaults.items():
             value = attributes.pop(name) if name in attributes else scope.substitute(default, where)

@@ -15,6 +15,10 @@ SHARED_DEFINITIONS = "ui/kit/art/shared.svg"
 NAMESPACES = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
 ID_USE = re.compile(r'(\bid="|url\(#|href="#)')
 ID_REFERENCE = re.compile(r'(?:url\(#|href="#)([\w-]+)')
+REFUSED_TAGS = {
+    "text": "would not be translated: put a text node over the drawing",
+    "feDropShadow": 'is not drawn by older versions of rsvg-convert: use filter="url(#shadow)"',
+}
 EMOJI_LINE = re.compile(r"(?:([\w-]+)\s*=\s*)?emoji:([\w-]+)(?:\s+(\d+))?")
 
 
@@ -84,15 +88,16 @@ class Gallery:
     def _used(self, definitions, root, context):
         """The shared definitions that a drawing refers to. Only these are expanded, and only these key its cache."""
         available = {definition.attributes.get("id"): definition for definition in definitions}
-        for element in root.walk():
-            if element is not root:
-                available.pop(element.attributes.get("id"), None)
+        own = {element.attributes.get("id") for child in root.children for element in child.walk()}
         used, pending = {}, [root]
         while pending:
             for name in ID_REFERENCE.findall(pending.pop().to_xml()):
-                if name in available:
-                    (used[name],) = self._expander.expand(available.pop(name), context)
-                    pending.append(used[name])
+                if name in own or name in used:
+                    continue
+                if name not in available:
+                    raise ContentError(root.where, f'nothing here has the id "{name}"')
+                (used[name],) = self._expander.expand(available[name], context)
+                pending.append(used[name])
         return used
 
     def document(self, drawing):
@@ -104,8 +109,8 @@ class Gallery:
         icons = []
 
         def hold_out_icons(element):
-            if element.tag == "text":
-                raise ContentError(element.where, "drawings hold no text: it would not be translated")
+            if element.tag in REFUSED_TAGS:
+                raise ContentError(element.where, f"<{element.tag}> {REFUSED_TAGS[element.tag]}")
             if element.tag == "icon":
                 icons.append(self._icon(element, f"i{len(icons)}-", outer + [drawing]))
                 return markup.Element("icon")

@@ -15,6 +15,11 @@ SHARED_FEATURE = "ui"
 NODE_ATTRIBUTES = {"name", "active", "anchor", "pivot", "pos", "size", "inset", "scale", "rotation", "layer"}
 VECTOR_ATTRIBUTES = NODE_ATTRIBUTES - {"name", "active", "anchor"}
 VECTOR = re.compile(r"\s*(-?[\d.]+\s*){1,4}")
+STRETCHED_AXES = {
+    "stretch": "xy",
+    **dict.fromkeys(("stretch-x", "stretch-top", "stretch-bottom"), "x"),
+    **dict.fromkeys(("stretch-y", "stretch-left", "stretch-right"), "y"),
+}
 SPRITE_FIELD = re.compile(r"(^s|S)prites?$")
 TEXT_ID = re.compile(r"#(\d+)")
 
@@ -63,6 +68,14 @@ def _check_node(node, parts):
             raise ContentError(node.where, f'{name}="{value}" is not made of numbers')
 
 
+def _let_inset_win(node):
+    """On a stretched axis the inset alone sets the edges, whatever size the part had by default."""
+    attributes = node.attributes
+    if "inset" in attributes and "size" in attributes and (axes := STRETCHED_AXES.get(attributes.get("anchor"))):
+        size = attributes["size"].split()
+        attributes["size"] = f"{0 if 'x' in axes else size[0]} {0 if 'y' in axes else size[-1]}"
+
+
 def _localize(build, node):
     """Turns text="#10020" into the English text and a LanguageText component, and checks every text id."""
     text = node.child("c.Text")
@@ -95,6 +108,7 @@ def _require_sprites(build, template, node):
 def _prepare(build, template, node, parts):
     with build.collecting():
         _check_node(node, parts)
+        _let_inset_win(node)
         _localize(build, node)
         _require_sprites(build, template, node)
     for child in node.children:
