@@ -26,10 +26,19 @@ macro(add_layer name folder)
     set(LAYERS_UP_TO_${name} ${LAYERS})
 endmacro()
 
+# Fails the build on an include that points up the layers added so far.
+function(check_layers)
+    add_custom_target(layering ALL
+        COMMAND ${CONTENT_PYTHON} tools/check_layers.py ${LAYER_FOLDERS}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        COMMENT "Checking the layers"
+        VERBATIM)
+endfunction()
+
 # add_program(NAME TOP_LAYER SOURCES...): an executable on TOP_LAYER and every layer beneath it.
 function(add_program name top_layer)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE dependencies ${LAYERS_UP_TO_${top_layer}})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    add_dependencies(${name} content)
+    add_dependencies(${name} content layering)
 endfunction()

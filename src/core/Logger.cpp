@@ -12,9 +12,13 @@ struct Switch {
 
 }  // namespace
 
-bool Logger::EnableLog() { return Engine::Single<Switch>().isOn; }
+bool Logger::EnableLog() {
+    return Engine::Single<Switch>().isOn;
+}
 
-void Logger::SetEnableLog(bool enable) { Engine::Single<Switch>().isOn = enable; }
+void Logger::SetEnableLog(bool enable) {
+    Engine::Single<Switch>().isOn = enable;
+}
 
 void Logger::Log(std::string_view info) {
     if (EnableLog()) Engine::Log::Info(info);
@@ -24,6 +28,8 @@ void Logger::LogWarning(std::string_view info) {
     if (EnableLog()) Engine::Log::Warning(info);
 }
 
-void Logger::LogError(std::string_view info) { Engine::Log::Error(info); }
+void Logger::LogError(std::string_view info) {
+    Engine::Log::Error(info);
+}
 
 }  // namespace VFramework::Core

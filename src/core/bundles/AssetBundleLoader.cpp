@@ -11,11 +11,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LookupPathOf(const std::string& assetPath) { return ToLower(fs::path(assetPath).replace_extension().string()); }
+std::string LookupPathOf(const std::string& assetPath) {
+    return ToLower(fs::path(assetPath).replace_extension().string());
+}
 
-std::string AssetNameOf(const std::string& assetPath) { return fs::path(assetPath).stem(); }
+std::string AssetNameOf(const std::string& assetPath) {
+    return fs::path(assetPath).stem();
+}
 
-bool IsInOverlay(const std::string& assetPath) { return Assets::ReadOverlay(assetPath).has_value(); }
+bool IsInOverlay(const std::string& assetPath) {
+    return Assets::ReadOverlay(assetPath).has_value();
+}
 
 }  // namespace
 
@@ -40,15 +46,16 @@ Task<> AssetBundleLoader::LoadLatestAssetBundleInfo(bool useStreaming) {
         for (const std::string& file : info.IncludeFiles) {
             const auto [entry, isNew] = _assetPath2BundleName.emplace(ToLower(file), name);
             if (isNew) continue;
-            Logger::LogYellow(fmt::format("[AssetBundleLoader.LoadAssetBundleInfo(), 资源名称重复 => filename:{}, abName:{}, oldName:{}]",
-                                          entry->first, name, entry->second));
+            Logger::LogYellow(fmt::format(
+                "[AssetBundleLoader.LoadAssetBundleInfo(), 资源名称重复 => filename:{}, abName:{}, oldName:{}]",
+                entry->first, name, entry->second));
         }
     }
 }
 
 Task<bool> AssetBundleLoader::LoadLatestAssetBundleManifest(bool useStreaming) {
-    const std::string file =
-        useStreaming ? AssetBundleConst::StreamingManifestFile() : AssetBundleVersion::Instance().GetAssetManifestFile();
+    const std::string file = useStreaming ? AssetBundleConst::StreamingManifestFile()
+                                          : AssetBundleVersion::Instance().GetAssetManifestFile();
     std::optional<AssetBundleManifest> manifest;
     if (const Ref<AssetBundle> bundle = co_await AssetBundle::LoadFromFileAsync(file)) {
         manifest = bundle->LoadManifest("AssetBundleManifest");
@@ -82,7 +89,8 @@ Ref<Asset> AssetBundleLoader::LoadAssetSync(const std::string& assetPath) {
         return bundle ? bundle->LoadAsset(AssetNameOf(assetPath)) : nullptr;
     }
     if (IsInOverlay(assetPath)) return Assets::Load(assetPath);
-    Logger::LogError("AssetBundleLoader.LoadAssetSync() => 加载资源失败，资源路径找不到对应的AssetBundle, assetPath:" + assetPath);
+    Logger::LogError("AssetBundleLoader.LoadAssetSync() => 加载资源失败，资源路径找不到对应的AssetBundle, assetPath:" +
+                     assetPath);
     return nullptr;
 }
 

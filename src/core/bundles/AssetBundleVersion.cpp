@@ -18,12 +18,15 @@ Task<> AssetBundleVersion::LoadVersion() {
         _streamingVersion = DecodeVersion(co_await ReadFileText(StreamingVersionFile()));
         _streamingStructDic = DecodeStringPair(co_await ReadFileBytes(StreamingAbAssetFile()));
     } catch (const BundleFormatError& error) {
-        throw BundleFormatError(fmt::format("Cannot read the bundle set in {}: {}", StreamingAssetsPath(), error.what()));
+        throw BundleFormatError(
+            fmt::format("Cannot read the bundle set in {}: {}", StreamingAssetsPath(), error.what()));
     }
     co_await LoadPersistentSet();
 
-    Logger::LogMagenta(fmt::format("AssetBundleVersion.Init() => StreamingAssets目录下资源版版本是:{}", _streamingVersion));
-    Logger::LogMagenta(fmt::format("AssetBundleVersion.Init() => PersistentAssets目录下资源版版本是:{}", _persistentVersion));
+    Logger::LogMagenta(
+        fmt::format("AssetBundleVersion.Init() => StreamingAssets目录下资源版版本是:{}", _streamingVersion));
+    Logger::LogMagenta(
+        fmt::format("AssetBundleVersion.Init() => PersistentAssets目录下资源版版本是:{}", _persistentVersion));
 }
 
 Task<> AssetBundleVersion::LoadPersistentSet() {
@@ -56,7 +59,8 @@ Task<std::string> AssetBundleVersion::ReadFileText(std::string file) {
 }
 
 bool AssetBundleVersion::IsPersistentInForce() const {
-    return IsPersistentWhole() && _streamingVersion < _persistentVersion && _persistentStructDic.contains(AssetsDirectory);
+    return IsPersistentWhole() && _streamingVersion < _persistentVersion &&
+           _persistentStructDic.contains(AssetsDirectory);
 }
 
 Task<std::string> AssetBundleVersion::GetAssetBundleInfoFileData() const {
@@ -75,7 +79,8 @@ std::string AssetBundleVersion::GetAssetBundlePath(const std::string& name) {
     _streamingStructDic.emplace(name, {.AbName = name});
     const GameAbInfo& shipped = _streamingStructDic.at(name);
     const GameAbInfo* downloaded = IsPersistentWhole() ? _persistentStructDic.Find(name) : nullptr;
-    const bool isDownloadedNewer = downloaded && downloaded->AbMd5 != shipped.AbMd5 && shipped.FileVer < downloaded->FileVer;
+    const bool isDownloadedNewer =
+        downloaded && downloaded->AbMd5 != shipped.AbMd5 && shipped.FileVer < downloaded->FileVer;
     return (isDownloadedNewer ? PersistentABPath() : StreamingABPath()) + "/" + name;
 }
 

@@ -1,6 +1,6 @@
-/// Downloads a queue of files one at a time: `MoveNext`, `LoadCurrent`, then poll `IsCurrentLoadOk` and look at `Error`.
-/// Each file gets three attempts with growing time-outs. A local file is only ever replaced whole, and only by a body
-/// with the announced digest.
+/// Downloads a queue of files one at a time: `MoveNext`, `LoadCurrent`, then poll `IsCurrentLoadOk` and look at
+/// `Error`. Each file gets three attempts with growing time-outs. A local file is only ever replaced whole, and only by
+/// a body with the announced digest.
 #pragma once
 
 #include <deque>

@@ -18,7 +18,9 @@ constexpr int kDescriptionTimeOut = 5;
 constexpr int64_t kDescriptionSize = 100;
 constexpr int kBundlesPerListWrite = 10;
 
-AssetBundleVersion& Local() { return AssetBundleVersion::Instance(); }
+AssetBundleVersion& Local() {
+    return AssetBundleVersion::Instance();
+}
 
 bool IsNewerAndDifferent(const GameAbInfo& remote) {
     if (Local().GetBundleLastestVersion(remote.AbName) >= remote.FileVer) return false;
@@ -38,7 +40,8 @@ void DownloadMgr::Init(Ref<IDownloadListener> listener) {
     _listener = std::move(listener);
     _downloaded.clear();
     Send(DownloadStatus::Initialize);
-    _remoteUrl = fmt::format("{}/{}/{}/", FrameworkSetting::Setting().GameAssetRemoteUrl, Platform, Device::AppVersion());
+    _remoteUrl =
+        fmt::format("{}/{}/{}/", FrameworkSetting::Setting().GameAssetRemoteUrl, Platform, Device::AppVersion());
 }
 
 bool DownloadMgr::CheckNetwork() {
@@ -53,8 +56,9 @@ Task<bool> DownloadMgr::IsNewVersion() {
 
     const int64_t localVersion = Local().LastestAssetVersion();
     if (localVersion < _remoteVersion) co_return true;
-    Logger::Log(fmt::format("DownloadMgr.CheckRemote() => 当前已是最新的资源,不需要更新! - localVersion:{0}, remoteVersion:{1}",
-                            localVersion, _remoteVersion));
+    Logger::Log(
+        fmt::format("DownloadMgr.CheckRemote() => 当前已是最新的资源,不需要更新! - localVersion:{0}, remoteVersion:{1}",
+                    localVersion, _remoteVersion));
     co_return false;
 }
 
@@ -78,7 +82,8 @@ Task<std::string> DownloadMgr::RequestFileServerData(std::string file, int recou
         Logger::Log("DownloadMgr.GetRemoteDataAsync() => url:" + _remoteUrl);
         co_await request->Send();
         if (request->Error().empty()) co_return request->Body();
-        Logger::LogError("DownloadMgr.GetRemoteDataAsync() => 请求文件出错，url:" + request->Url + ", error:" + request->Error());
+        Logger::LogError("DownloadMgr.GetRemoteDataAsync() => 请求文件出错，url:" + request->Url +
+                         ", error:" + request->Error());
     }
     co_return "";
 }
@@ -91,7 +96,8 @@ Task<BundleList> DownloadMgr::RequestRemoteList() {
     } catch (const BundleFormatError& error) {
         problem = error.what();
     }
-    Logger::LogError("DownloadMgr.Start() => 远程资源列表不可用，url:" + _remoteUrl + AbAssetsInfoFile + ", error:" + problem);
+    Logger::LogError("DownloadMgr.Start() => 远程资源列表不可用，url:" + _remoteUrl + AbAssetsInfoFile +
+                     ", error:" + problem);
     co_return {};
 }
 
@@ -142,9 +148,10 @@ Task<bool> DownloadMgr::DownloadFile(Ref<BatchDownloader> downloader) {
     }
     if (downloader->Error().empty()) co_return true;
 
-    Logger::LogError(fmt::format("DownloadMgr.StartDownloadAssets() => 下载文件出错,文件url:{}, 文件名:{}, 设置的超时时间:{}, error:{}]",
-                                 downloader->CurrentDownUrl(), downloader->CurrentContentName(),
-                                 downloader->CurrentTimeOut(), downloader->Error()));
+    Logger::LogError(fmt::format(
+        "DownloadMgr.StartDownloadAssets() => 下载文件出错,文件url:{}, 文件名:{}, 设置的超时时间:{}, error:{}]",
+        downloader->CurrentDownUrl(), downloader->CurrentContentName(), downloader->CurrentTimeOut(),
+        downloader->Error()));
     Send(DownloadStatus::ErrorFile);
     co_return false;
 }

@@ -7,7 +7,8 @@
 
 namespace VFramework::Core {
 
-ENUM(DownloadStatus, Initialize, Network, Layer, Version, Ready, Building, Builder, Downloading, Finish, ErrorFile, Error);
+ENUM(DownloadStatus, Initialize, Network, Layer, Version, Ready, Building, Builder, Downloading, Finish, ErrorFile,
+     Error);
 
 class IDownloadListener : public Object {
 public:

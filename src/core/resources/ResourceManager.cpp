@@ -93,13 +93,17 @@ void ResourceManager::SetLoader(Ref<IResourceLoader> loader) {
     if (loader) Single<Backend>().Install(loader);
 }
 
-IResourceLoader& ResourceManager::Loader() { return *Single<Backend>()._loader; }
+IResourceLoader& ResourceManager::Loader() {
+    return *Single<Backend>()._loader;
+}
 
 void ResourceManager::ThrowWrongType(const std::string& path, const std::type_info& type) {
     throw std::runtime_error(fmt::format("the asset \"{}\" is not a {}", path, SimpleName(type)));
 }
 
-Task<Ref<Node>> ResourceManager::ConstructObjAsync(std::string path) { return Single<Pools>().Construct(std::move(path)); }
+Task<Ref<Node>> ResourceManager::ConstructObjAsync(std::string path) {
+    return Single<Pools>().Construct(std::move(path));
+}
 
 void ResourceManager::CollectObj(Ref<Node> go, bool isDestroyImmediate) {
     if (go) Single<Pools>().Collect(go, isDestroyImmediate);

@@ -29,9 +29,11 @@ AssetBundle::AssetBundle(const std::string& file) : _file(file), _archive(OpenAr
     const auto count = static_cast<uint64_t>(zip_get_num_entries(_archive.get(), 0));
     for (uint64_t index = 0; index < count; ++index) {
         zip_stat_t entry;
-        if (zip_stat_index(_archive.get(), index, 0, &entry) != 0) throw std::runtime_error(zip_strerror(_archive.get()));
+        if (zip_stat_index(_archive.get(), index, 0, &entry) != 0)
+            throw std::runtime_error(zip_strerror(_archive.get()));
         _indices.emplace(entry.name, index);
-        _entriesByName.emplace(ToLower(std::filesystem::path(entry.name).stem().string()), Entry{entry.name, entry.size});
+        _entriesByName.emplace(ToLower(std::filesystem::path(entry.name).stem().string()),
+                               Entry{entry.name, entry.size});
     }
 }
 
@@ -75,14 +77,16 @@ std::optional<AssetBundleManifest> AssetBundle::LoadManifest(const std::string& 
     }
 }
 
-void AssetBundle::Unload(bool withLoadedAssets) { Assets::Unmount(this, withLoadedAssets); }
+void AssetBundle::Unload(bool withLoadedAssets) {
+    Assets::Unmount(this, withLoadedAssets);
+}
 
 std::string AssetBundle::Read(const std::string& path) const {
     const auto damaged = [&](const char* reason) {
         return std::runtime_error(fmt::format("the bundle \"{}\" is damaged: {}", _file, reason));
     };
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(_archive.get(), _indices.at(path), 0),
-                                                                   zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+        zip_fopen_index(_archive.get(), _indices.at(path), 0), zip_fclose);
     if (!entry) throw damaged(zip_strerror(_archive.get()));
 
     // The checksum is compared by the read that finds the end.

@@ -33,6 +33,8 @@ private:
 
 }  // namespace
 
-Task<> Turn(size_t bytes) { return Single<Queue>().Add(bytes); }
+Task<> Turn(size_t bytes) {
+    return Single<Queue>().Add(bytes);
+}
 
 }  // namespace Engine::LoadQueue

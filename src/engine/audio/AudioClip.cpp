@@ -6,7 +6,9 @@
 namespace Engine {
 namespace {
 
-Ref<Asset> LoadClip(const std::string& /*path*/, std::string bytes) { return Make<AudioClip>(std::move(bytes)); }
+Ref<Asset> LoadClip(const std::string& /*path*/, std::string bytes) {
+    return Make<AudioClip>(std::move(bytes));
+}
 
 ASSET_LOADER(".ogg", LoadClip);
 

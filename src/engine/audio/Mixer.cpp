@@ -17,13 +17,19 @@ SDL_RWops* OpenBytes(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Ogg().data(), static_cast<int>(clip.Ogg().size()));
 }
 
-int LevelOf(float volume) { return RoundToInt(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+int LevelOf(float volume) {
+    return RoundToInt(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 
-void Mixer::Deleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void Mixer::Deleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
-void Mixer::Deleter::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+void Mixer::Deleter::operator()(Mix_Music* music) const {
+    Mix_FreeMusic(music);
+}
 
 Mixer::Mixer() {
     if (Clock::IsVirtual()) return;

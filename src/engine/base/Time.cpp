@@ -94,6 +94,10 @@ void Clock::SetVirtual(DateTime local) {
     state.virtualUtc = ToUtc(local);
 }
 
+bool Clock::IsVirtual() {
+    return Single<State>().isVirtual;
+}
+
 void Clock::Jump(TimeSpan span) {
     State& state = Single<State>();
     state.virtualUtc = state.virtualUtc + span;

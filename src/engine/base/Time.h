@@ -48,6 +48,7 @@ DateTime ToUtc(DateTime local);
 
 /// From now on the wall clock and real time move only with frames, starting at this local time.
 void SetVirtual(DateTime local);
+bool IsVirtual();
 /// Moves the virtual wall clock alone, as a player changing the device's time does.
 void Jump(TimeSpan span);
 /// Moves the virtual wall clock and real time without frames, as time spent in the background does.

@@ -38,7 +38,8 @@ private:
         curl_multi_perform(_multi.get(), &count);
         while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
             for (WebTransfer& transfer : _transfers) {
-                if (message->msg == CURLMSG_DONE && transfer.Owns(message->easy_handle)) transfer.End(message->data.result);
+                if (message->msg == CURLMSG_DONE && transfer.Owns(message->easy_handle))
+                    transfer.End(message->data.result);
             }
         }
     }
@@ -54,6 +55,8 @@ private:
 
 }  // namespace
 
-Task<> WebRequest::Send() { return Single<Network>().Start(this); }
+Task<> WebRequest::Send() {
+    return Single<Network>().Start(this);
+}
 
 }  // namespace Engine

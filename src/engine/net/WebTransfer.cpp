@@ -28,7 +28,9 @@ WebTransfer::WebTransfer(CURLM* multi, Ref<WebRequest> request)
     curl_multi_add_handle(_multi, easy);
 }
 
-WebTransfer::~WebTransfer() { curl_multi_remove_handle(_multi, _easy.get()); }
+WebTransfer::~WebTransfer() {
+    curl_multi_remove_handle(_multi, _easy.get());
+}
 
 void WebTransfer::SetHeaders() {
     // libcurl leaves out "Name:", here the 100-continue hand-shake, and sends "Name;" as an empty value.

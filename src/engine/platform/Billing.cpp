@@ -9,7 +9,9 @@ namespace {
 
 /// Saved in one transaction with the goods and dropped once the shop knows. A kill between the two brings the purchase
 /// back, and this mark is what keeps it from being granted again.
-std::string GrantedKey(const std::string& transactionId) { return "Billing.Granted." + transactionId; }
+std::string GrantedKey(const std::string& transactionId) {
+    return "Billing.Granted." + transactionId;
+}
 
 Task<> ConfirmOnceSaved(std::string transactionId) {
     while (!Prefs::Commit()) co_await DelayReal(1s);
@@ -19,9 +21,13 @@ Task<> ConfirmOnceSaved(std::string transactionId) {
 
 }  // namespace
 
-void Billing::Install(std::shared_ptr<BillingBackend> backend) { Installed<BillingBackend>::Set(std::move(backend)); }
+void Billing::Install(std::shared_ptr<BillingBackend> backend) {
+    Installed<BillingBackend>::Set(std::move(backend));
+}
 
-BillingBackend& Billing::Backend() { return Installed<BillingBackend>::Get(); }
+BillingBackend& Billing::Backend() {
+    return Installed<BillingBackend>::Get();
+}
 
 void Billing::Deliver(BillingListener& listener, const Product& product) {
     Guarded([&] {

@@ -13,12 +13,15 @@ class Mailbox {
 public:
     Mailbox() { Loop::Add(Phase::Services, {this, &Mailbox::DeliverAll}); }
 
-    void Listen(std::string address, Bridge::Receiver receiver) { _receivers[std::move(address)] = std::move(receiver); }
+    void Listen(std::string address, Bridge::Receiver receiver) {
+        _receivers[std::move(address)] = std::move(receiver);
+    }
     void Post(std::string address, std::string text) { _messages.emplace_back(std::move(address), std::move(text)); }
 
 private:
     void DeliverAll() {
-        for (const auto& message : std::exchange(_messages, {})) Guarded([&] { Deliver(message.first, message.second); });
+        for (const auto& message : std::exchange(_messages, {}))
+            Guarded([&] { Deliver(message.first, message.second); });
     }
 
     void Deliver(const std::string& address, const std::string& text) {
@@ -34,9 +37,13 @@ private:
 
 }  // namespace
 
-void Bridge::Install(std::shared_ptr<BridgeBackend> backend) { Installed<BridgeBackend>::Set(std::move(backend)); }
+void Bridge::Install(std::shared_ptr<BridgeBackend> backend) {
+    Installed<BridgeBackend>::Set(std::move(backend));
+}
 
-Json Bridge::Call(const BridgeCall& call) { return Installed<BridgeBackend>::Get().Call(call); }
+Json Bridge::Call(const BridgeCall& call) {
+    return Installed<BridgeBackend>::Get().Call(call);
+}
 
 void Bridge::Listen(const std::string& object, const std::string& method, Receiver receiver) {
     Single<Mailbox>().Listen(object + "." + method, std::move(receiver));
@@ -46,7 +53,9 @@ void Bridge::Reply(std::string object, std::string method, std::string text) {
     Single<Mailbox>().Post(object + "." + method, std::move(text));
 }
 
-bool BridgeClass::CallBool(std::string method) const { return Call(std::move(method)) == true; }
+bool BridgeClass::CallBool(std::string method) const {
+    return Call(std::move(method)) == true;
+}
 
 std::string BridgeClass::CallString(std::string method) const {
     const Json result = Call(std::move(method));

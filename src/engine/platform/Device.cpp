@@ -6,20 +6,36 @@ namespace Engine {
 
 using Slot = Installed<DeviceBackend>;
 
-std::string DeviceBackend::AppVersion() { return SKYBURST_VERSION; }
+std::string DeviceBackend::AppVersion() {
+    return SKYBURST_VERSION;
+}
 
-void Device::Install(std::shared_ptr<DeviceBackend> backend) { Slot::Set(std::move(backend)); }
+void Device::Install(std::shared_ptr<DeviceBackend> backend) {
+    Slot::Set(std::move(backend));
+}
 
-bool Device::IsOnline() { return Slot::Get().IsOnline(); }
+bool Device::IsOnline() {
+    return Slot::Get().IsOnline();
+}
 
-SystemLanguage Device::Language() { return Slot::Get().Language(); }
+SystemLanguage Device::Language() {
+    return Slot::Get().Language();
+}
 
-std::string Device::UniqueId() { return Slot::Get().UniqueId(); }
+std::string Device::UniqueId() {
+    return Slot::Get().UniqueId();
+}
 
-std::string Device::AppVersion() { return Slot::Get().AppVersion(); }
+std::string Device::AppVersion() {
+    return Slot::Get().AppVersion();
+}
 
-void Device::Vibrate(Haptic kind) { Slot::Get().Vibrate(kind); }
+void Device::Vibrate(Haptic kind) {
+    Slot::Get().Vibrate(kind);
+}
 
-void Device::OpenUrl(const std::string& url) { Slot::Get().OpenUrl(url); }
+void Device::OpenUrl(const std::string& url) {
+    Slot::Get().OpenUrl(url);
+}
 
 }  // namespace Engine

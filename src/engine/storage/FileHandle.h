@@ -10,7 +10,8 @@ namespace Engine {
 
 class FileHandle {
 public:
-    FileHandle(const std::filesystem::path& file, int flags) : _descriptor(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
+    FileHandle(const std::filesystem::path& file, int flags)
+        : _descriptor(open(file.c_str(), flags | O_CLOEXEC, 0644)) {}
     FileHandle(const FileHandle&) = delete;
     FileHandle& operator=(const FileHandle&) = delete;
     ~FileHandle() {

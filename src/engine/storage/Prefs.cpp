@@ -90,7 +90,8 @@ private:
 
     std::string SetAside() const {
         std::string aside;
-        for (int n = 1; aside.empty() || fs::exists(aside); ++n) aside = fmt::format("{}.unreadable-{}", _path.string(), n);
+        for (int n = 1; aside.empty() || fs::exists(aside); ++n)
+            aside = fmt::format("{}.unreadable-{}", _path.string(), n);
         if (const std::string log = _path.string() + "-wal"; fs::exists(log)) fs::rename(log, aside + "-wal");
         fs::rename(_path, aside);
         return aside;
@@ -111,31 +112,49 @@ private:
 
 }  // namespace
 
-void Prefs::Open() { Single<Store>(); }
+void Prefs::Open() {
+    Single<Store>();
+}
 
-bool Prefs::Has(std::string_view key) { return Single<Store>().Find(key) != nullptr; }
+bool Prefs::Has(std::string_view key) {
+    return Single<Store>().Find(key) != nullptr;
+}
 
 std::optional<PrefValue> Prefs::Get(std::string_view key) {
     const PrefValue* value = Single<Store>().Find(key);
     return value ? std::optional(*value) : std::nullopt;
 }
 
-int Prefs::GetInt(std::string_view key, int fallback) { return Single<Store>().Get(key, fallback); }
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return Single<Store>().Get(key, fallback);
+}
 
-float Prefs::GetFloat(std::string_view key, float fallback) { return Single<Store>().Get(key, fallback); }
+float Prefs::GetFloat(std::string_view key, float fallback) {
+    return Single<Store>().Get(key, fallback);
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
     return Single<Store>().Get(key, std::string(fallback));
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Single<Store>().Set(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Single<Store>().Set(key, value);
+}
 
-void Prefs::SetFloat(std::string_view key, float value) { Single<Store>().Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) {
+    Single<Store>().Set(key, value);
+}
 
-void Prefs::SetString(std::string_view key, std::string value) { Single<Store>().Set(key, std::move(value)); }
+void Prefs::SetString(std::string_view key, std::string value) {
+    Single<Store>().Set(key, std::move(value));
+}
 
-void Prefs::Delete(std::string_view key) { Single<Store>().Delete(key); }
+void Prefs::Delete(std::string_view key) {
+    Single<Store>().Delete(key);
+}
 
-bool Prefs::Commit() { return Single<Store>().Commit(); }
+bool Prefs::Commit() {
+    return Single<Store>().Commit();
+}
 
 }  // namespace Engine

@@ -51,8 +51,9 @@ PrefsFile::PrefsFile(const std::filesystem::path& file) {
 
     // Exclusive locking needs no shared-memory file, so a save can be read on a disk that is full. With a write-ahead
     // log, NORMAL keeps every commit whole without making the frame wait for the disk.
-    Execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
+    Execute(
+        "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)");
     _replace = Prepare("REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
     _delete = Prepare("DELETE FROM prefs WHERE key = ?1");
 }

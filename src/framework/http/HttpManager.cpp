@@ -33,7 +33,9 @@ Ref<WebRequest> BuildPost(const std::string& url, const std::string& postData, c
     return request;
 }
 
-std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 /// Throws for a reply of another shape than the service's.
 HttpManager::Reply Unwrap(const std::string& body) {
@@ -56,7 +58,9 @@ HttpManager::Reply Unwrap(const std::string& body) {
 
 }  // namespace
 
-Action<int>& HttpManager::OnNetErrorAction() { return Single<State>().onNetError; }
+Action<int>& HttpManager::OnNetErrorAction() {
+    return Single<State>().onNetError;
+}
 
 Task<HttpManager::Reply> HttpManager::Get(std::string url) {
     try {

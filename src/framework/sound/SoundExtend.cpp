@@ -34,6 +34,8 @@ void SoundExtend::PlayBackGroundSound(int id, bool isLoop) {
     if (const auto row = FindRow(id)) SoundManager::Instance().PlayMusic(id, row->SoundName, row->Volume, isLoop);
 }
 
-void SoundExtend::RecoverBackground(bool isLoop) { PlayBackGroundSound(SoundManager::Instance().BgmId(), isLoop); }
+void SoundExtend::RecoverBackground(bool isLoop) {
+    PlayBackGroundSound(SoundManager::Instance().BgmId(), isLoop);
+}
 
 }  // namespace VFramework::HotFix

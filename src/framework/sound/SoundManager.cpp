@@ -61,7 +61,8 @@ Ref<SoundPlayer> SoundManager::HandOutPlayer() {
 void SoundManager::StopSound(int64_t playerId) {
     const Ref<SoundPlayer> player = _dictRunningPlayer.GetOr(playerId);
     if (!player) {
-        return Core::Logger::LogError("SoundManager.StopSound() => 移出SoundPlayer失败，id:" + std::to_string(playerId));
+        return Core::Logger::LogError("SoundManager.StopSound() => 移出SoundPlayer失败，id:" +
+                                      std::to_string(playerId));
     }
     _dictRunningPlayer.erase(playerId);
     player->StopSound();
@@ -83,6 +84,8 @@ void SoundManager::PlayMusic(int id, const std::string& name, float vol, bool is
     _bgm_id = id;
 }
 
-void SoundManager::StopBgm() { StopSound(std::exchange(_bgm, 0)); }
+void SoundManager::StopBgm() {
+    StopSound(std::exchange(_bgm, 0));
+}
 
 }  // namespace VFramework::HotFix
