@@ -2,6 +2,7 @@
 /// A numeric id is looked up by its decimal text.
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -27,6 +28,13 @@ public:
     const Row& At(int id) const { return At(std::to_string(id)); }
 
     const std::vector<Row>& Rows() const { return _rows; }
+    /// The rows by ascending ID, whatever their order in the file.
+    std::vector<const Row*> SortedById() const {
+        std::vector<const Row*> sorted;
+        for (const Row& row : _rows) sorted.push_back(&row);
+        std::ranges::stable_sort(sorted, {}, &Row::ID);
+        return sorted;
+    }
     int Count() const { return static_cast<int>(_rows.size()); }
     bool Empty() const { return _rows.empty(); }
     auto begin() const { return _rows.begin(); }

@@ -8,6 +8,8 @@
 
 namespace HotFix {
 
+class BundleData;
+
 class Screens {
 public:
     virtual ~Screens() = default;
@@ -24,6 +26,14 @@ public:
     virtual void ShowShop(const ShopParam&) {}
     /// The event's own dialog: rise-up fades and moves in, the others have no animation.
     virtual void ShowActivity(EActivityType) {}
+
+    // The pop-ups of the home queue: managed dialogs that move in.
+    virtual void ShowNoAdsOffer() {}
+    /// The combined dialog for a combined offer, else the normal one.
+    virtual void ShowBundleOffer(const Ref<BundleData>&) {}
+    virtual void ShowActivityStart(EActivityType, bool /*showTapHint*/) {}
+    /// Moves the purchase-success dialog in above the others, unless it is up already.
+    virtual void ShowPurchaseSuccess() {}
 
     virtual void Toast(const std::string& /*languageId*/) {}
     virtual void ShowNetworkTips() {}
