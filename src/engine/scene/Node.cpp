@@ -55,6 +55,7 @@ void Node::SetParent(const Ref<Node>& parent, bool keepWorldPose) {
     Detach();
     _parent = &owner;
     owner._children.push_back(held);
+    ++owner._childRevision;
     Invalidate();
     if (keepWorldPose) {
         const Vec3 parentScale = owner.WorldScale();
@@ -67,6 +68,7 @@ void Node::SetParent(const Ref<Node>& parent, bool keepWorldPose) {
 }
 
 void Node::Detach() {
+    if (_parent) ++_parent->_childRevision;
     if (Node* parent = std::exchange(_parent, nullptr)) std::erase(parent->_children, this);
 }
 
@@ -105,12 +107,13 @@ void Node::SetSiblingIndex(int index) {
     if (!_parent) return;
     auto& siblings = _parent->_children;
     Ref<Node> held = this;
+    ++_parent->_childRevision;
     std::erase(siblings, held);
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(held));
 }
 
 void Node::SetActive(bool active) {
-    _active = active;
+    if (std::exchange(_active, active) != active && _parent) ++_parent->_childRevision;
     RefreshActive();
 }
 

@@ -33,6 +33,8 @@ public:
     /// Walk a copy when the walk may add, move or reorder children.
     const std::vector<Ref<Node>>& Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
+    /// Changes whenever a child comes, goes, moves among its siblings or is switched on or off.
+    uint32_t ChildRevision() const { return _childRevision; }
     /// Throws when there is no such child.
     Ref<Node> Child(int index) const { return _children.at(static_cast<size_t>(index)); }
     /// The node at a path of names below this one, active or not; ".." steps up. Empty when there is none.
@@ -222,6 +224,7 @@ private:
     mutable bool _stale = true;
     bool _active = true, _activeInHierarchy = false, _isTop = false;
     int _layer = 0;
+    uint32_t _childRevision = 0;
 };
 
 template <class T>
