@@ -10,7 +10,7 @@ QUESTION_FUNCTION = 1
 
 class Balloons:
     def __init__(self, folder):
-        self._where = (folder / "kinds.json", 1)
+        self._where = folder / "kinds.json"
         self.kinds = json.loads((folder / "kinds.json").read_text(encoding="utf-8"))
         self.specials = {row["name"]: row for row in json.loads((folder / "specials.json").read_text(encoding="utf-8"))}
         self._check()

@@ -2,7 +2,8 @@
 
 import dataclasses
 
-from .source import LevelError, lines_of, require
+from ..errors import ContentError
+from .source import lines_of, require
 
 COUNTS = ("question", "ice", "vine", "shift", "mix")
 FLAGS = ("hard", "flat")
@@ -25,7 +26,7 @@ class Change:
 
 @dataclasses.dataclass
 class Level:
-    where: tuple
+    where: str
     id: int
     shape: str
     balloons: int
@@ -75,10 +76,10 @@ def parse_level(where, text, balloons):
                 target, left = value.split("@")
                 level.changes.append(Change(target, int(left)))
             else:
-                raise LevelError(where, f"unknown word {key}")
+                raise ContentError(where, f"unknown word {key}")
         return level
     except ValueError as error:
-        raise LevelError(where, "expected: level shape balloons kinds seconds [word | word=number]...") from error
+        raise ContentError(where, "expected: level shape balloons kinds seconds [word | word=number]...") from error
 
 
 def complete_level(level, silhouettes, balloons):

@@ -14,7 +14,7 @@ class Silhouette:
 
     name: str
     cross: bool
-    where: tuple
+    where: str
     rows: list = dataclasses.field(default_factory=list)
 
     def stacks(self):

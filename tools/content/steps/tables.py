@@ -16,8 +16,12 @@ def _with_sprite_names(build, value, file):
     return value
 
 
+def add_table(build, name, rows, source):
+    table = build.tables[name] = _with_sprite_names(build, rows, source)
+    build.add(f"Configs/Config0/{name}.json", to_json(table), source)
+
+
 def run(build):
     for file in sorted((build.root / "tables").glob("*.json")):
         with build.collecting():
-            table = build.tables[file.stem] = _with_sprite_names(build, build.read_json(file), file)
-            build.add(f"Configs/Config0/{file.name}", to_json(table), file)
+            add_table(build, file.stem, build.read_json(file), file)
