@@ -68,9 +68,12 @@ void ForEachField(T& record, Visitor&& visit) {
     if constexpr (Record<Base>) {
         ForEachField(static_cast<std::conditional_t<std::is_const_v<T>, const Base, Base>&>(record), visit);
     }
-    [&]<int... I>(std::integer_sequence<int, I...>) {
-        (visit(Self::FieldAt(Detail::Index<I>()).name, record.*Self::FieldAt(Detail::Index<I>()).member), ...);
-    }(std::make_integer_sequence<int, decltype(Self::CountFields(Detail::LastRank()))::value>());
+    constexpr int count = decltype(Self::CountFields(Detail::LastRank()))::value;
+    if constexpr (count > 0) {
+        [&]<int... I>(std::integer_sequence<int, I...>) {
+            (visit(Self::FieldAt(Detail::Index<I>()).name, record.*Self::FieldAt(Detail::Index<I>()).member), ...);
+        }(std::make_integer_sequence<int, count>());
+    }
 }
 
 }  // namespace Engine
