@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/ErrorWatch.h"
+
 namespace Engine::Log {
 namespace {
 
@@ -19,7 +21,10 @@ std::function<void(Level, std::string_view)> currentSink;
 }  // namespace
 
 void Write(Level level, std::string_view message) {
-    if (level == Level::Error) ++errors;
+    if (level == Level::Error) {
+        ++errors;
+        ErrorWatch::Tell(message);
+    }
     if (currentSink) return currentSink(level, message);
     constexpr std::array kPrefixes{"", "warning: ", "error: "};
     std::fprintf(stderr, "%s%.*s\n", kPrefixes[static_cast<size_t>(level)], static_cast<int>(message.size()),

@@ -34,6 +34,10 @@ void Device::Vibrate(Haptic kind) {
     Slot::Get().Vibrate(kind);
 }
 
+void Device::KeepScreenOn() {
+    Slot::Get().KeepScreenOn();
+}
+
 void Device::OpenUrl(const std::string& url) {
     Slot::Get().OpenUrl(url);
 }

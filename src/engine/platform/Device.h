@@ -38,6 +38,7 @@ public:
     /// The version of this build, unless a back end knows better.
     virtual std::string AppVersion();
     virtual void Vibrate(Haptic) {}
+    virtual void KeepScreenOn() {}
     virtual void OpenUrl(const std::string&) {}
 };
 
@@ -50,6 +51,8 @@ public:
     static std::string UniqueId();
     static std::string AppVersion();
     static void Vibrate(Haptic kind);
+    /// From now on the screen neither dims nor sleeps.
+    static void KeepScreenOn();
     static void OpenUrl(const std::string& url);
 };
 
