@@ -43,7 +43,7 @@ private:
         if constexpr (fmt::is_formattable<T>::value && !std::is_pointer_v<T>) {
             return fmt::format("{}", value);
         } else {
-            return Engine::SimpleName<T>();
+            return std::string(Engine::SimpleName<T>());
         }
     }
 
