@@ -1,7 +1,7 @@
 # Everything here comes from the packages in packages.txt; nothing is copied into the repository.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(System REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_mixer glesv2 glm stb freetype2 harfbuzz libunibreak
+    sdl2 SDL2_mixer egl glesv2 glm stb freetype2 harfbuzz libunibreak
     nlohmann_json pugixml fmt sqlite3 libzip libcurl libcrypto)
 
 add_library(dependencies INTERFACE)

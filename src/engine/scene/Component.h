@@ -11,6 +11,7 @@ class xml_node;
 
 namespace Engine {
 
+class Drawable;
 class Node;
 
 class Component : public Object {
@@ -32,6 +33,8 @@ public:
 
     /// Takes the child elements that the template gives this component. Throws when they are no good.
     virtual void LoadChildren(const pugi::xml_node& element);
+    /// For the renderer, which asks every component in every frame and cannot afford a cast.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
 protected:
     /// Once, when the node is first active in the scene, whether or not the component is enabled.

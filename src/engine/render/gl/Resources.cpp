@@ -1,0 +1,156 @@
+#include "engine/render/gl/Resources.h"
+
+#include <stb_image_resize.h>
+
+#include "engine/base/Single.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace Engine::Gl {
+namespace {
+
+constexpr int kPictureMipLevels = 4;  // further down, the sprites of an atlas would run into each other
+constexpr int kLayerSide = 256;
+constexpr int kLayerMipLevels = 5;
+constexpr size_t kFirstLayerCount = 32;
+
+struct MeshVertex {
+    Vec3 position, normal;
+    Vec2 uv;
+    Vec4 color;
+    Vec3 outlineNormal;
+};
+
+void Premultiply(Bitmap& bitmap) {
+    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+    }
+}
+
+Bitmap Resized(Bitmap from, int side) {
+    if (from.width == side && from.height == side) return from;
+    Bitmap to{side, side, std::vector<uint8_t>(size_t(side) * side * 4)};
+    stbir_resize_uint8(from.pixels.data(), from.width, from.height, 0, to.pixels.data(), side, side, 0, 4);
+    return to;
+}
+
+/// The next mip level of a picture with even sides.
+Bitmap Halved(const Bitmap& from) {
+    Bitmap to{from.width / 2, from.height / 2, std::vector<uint8_t>(from.pixels.size() / 4)};
+    uint8_t* out = to.pixels.data();
+    for (int y = 0; y < to.height; ++y) {
+        const uint8_t* upper = from.pixels.data() + size_t(y) * 2 * from.width * 4;
+        const uint8_t* lower = upper + from.width * 4;
+        for (int x = 0; x < to.width; ++x, upper += 8, lower += 8) {
+            for (int c = 0; c < 4; ++c) *out++ = uint8_t((upper[c] + upper[c + 4] + lower[c] + lower[c + 4] + 2) / 4);
+        }
+    }
+    return to;
+}
+
+std::vector<MeshVertex> Interleave(const Mesh& mesh) {
+    const MeshData& data = mesh.Data();
+    std::vector<MeshVertex> vertices;
+    for (size_t i = 0; i < data.positions.size(); ++i) {
+        vertices.push_back({data.positions[i], data.normals[i], data.uvs.empty() ? Vec2() : data.uvs[i],
+                            data.colors.empty() ? kWhite : data.colors[i], mesh.OutlineNormals()[i]});
+    }
+    return vertices;
+}
+
+template <class T>
+Weak<T> Watch(const T& object) {
+    return const_cast<T*>(&object);
+}
+
+}  // namespace
+
+Resources::Resources() : _white(Make<Texture>(Bitmap{1, 1, {255, 255, 255, 255}})) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, _glyphs);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
+    SetSampling(GL_TEXTURE_2D, 1);
+    Single<GlyphAtlas>().RenderAllAgain();
+}
+
+void Resources::DropOrphans() {
+    std::erase_if(_pictures, [](const auto& entry) { return !entry.second.source; });
+    std::erase_if(_shapes, [](const auto& entry) { return !entry.second.source; });
+    std::erase_if(_layerOf, [&](const auto& entry) { return !_layerSources[entry.second]; });
+}
+
+void Resources::BindTexture(const Texture* texture) {
+    if (!texture) texture = _white.Get();
+    const auto [entry, isNew] = _pictures.try_emplace(texture);
+    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    if (!isNew) return;
+
+    entry->second.source = Watch(*texture);
+    Bitmap bitmap = texture->Decode();
+    if (!texture->IsOpaque()) Premultiply(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    SetSampling(GL_TEXTURE_2D, kPictureMipLevels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Resources::BindGlyphs() {
+    glBindTexture(GL_TEXTURE_2D, _glyphs);
+    for (const GlyphAtlas::Entry& entry : Single<GlyphAtlas>().TakeUnrendered()) {
+        entry.font->RenderField(entry.glyph, entry.box, _field);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, entry.x, entry.y, entry.box.width, entry.box.height, GL_RED, GL_UNSIGNED_BYTE,
+                        _field.data());
+    }
+}
+
+int Resources::LayerOf(const Texture* texture) {
+    if (!texture) texture = _white.Get();
+    if (const auto known = _layerOf.find(texture); known != _layerOf.end()) return known->second;
+
+    const auto isFree = [](const Weak<Texture>& source) { return !source; };
+    const auto layer = int(std::ranges::find_if(_layerSources, isFree) - _layerSources.begin());
+    if (layer == int(_layerSources.size())) GrowLayers();
+    _layerSources[layer] = Watch(*texture);
+    UploadLayer(*texture, layer);
+    return _layerOf[texture] = layer;
+}
+
+void Resources::BindLayers() { glBindTexture(GL_TEXTURE_2D_ARRAY, _layers); }
+
+void Resources::GrowLayers() {
+    _layerSources.resize(std::max(kFirstLayerCount, _layerSources.size() * 2));
+    _layers = TextureHandle();
+    BindLayers();
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kLayerMipLevels, GL_RGBA8, kLayerSide, kLayerSide,
+                   GLsizei(_layerSources.size()));
+    SetSampling(GL_TEXTURE_2D_ARRAY, kLayerMipLevels);
+    for (const auto& [texture, layer] : _layerOf) UploadLayer(*texture, layer);
+}
+
+void Resources::UploadLayer(const Texture& texture, int layer) {
+    BindLayers();
+    Bitmap bitmap = Resized(texture.Decode(), kLayerSide);
+    for (int level = 0; level < kLayerMipLevels; ++level, bitmap = Halved(bitmap)) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, bitmap.width, bitmap.height, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+}
+
+void Resources::BindMesh(const Mesh& mesh) {
+    Shape& shape = _shapes[&mesh];
+    glBindVertexArray(shape.array);
+    if (shape.revision == mesh.Revision()) return;
+
+    shape.source = Watch(mesh);
+    shape.revision = mesh.Revision();
+    Upload(GL_ELEMENT_ARRAY_BUFFER, shape.indices, mesh.Data().indices, GL_STATIC_DRAW);
+    Upload(GL_ARRAY_BUFFER, shape.vertices, Interleave(mesh), GL_STATIC_DRAW);
+    SetAttribute(0, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    SetAttribute(1, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    SetAttribute(2, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    SetAttribute(3, 4, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    SetAttribute(4, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, outlineNormal));
+}
+
+}  // namespace Engine::Gl

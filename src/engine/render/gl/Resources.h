@@ -1,0 +1,55 @@
+/// The graphics card's copies of textures, glyphs and meshes. Each is uploaded when it is first drawn and dropped once
+/// its original is gone.
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Handle.h"
+
+namespace Engine::Gl {
+
+class Resources {
+public:
+    Resources();
+
+    /// Call it before a frame, so that a new object at an old address is not taken for the old one.
+    void DropOrphans();
+
+    /// Binds to the active unit; white for none.
+    void BindTexture(const Texture* texture);
+    /// Binds the glyph atlas, after rendering the glyphs new to it.
+    void BindGlyphs();
+    /// The texture's layer in the array that all meshes sample; white for none.
+    int LayerOf(const Texture* texture);
+    void BindLayers();
+    /// Binds the mesh's vertex array, with attributes 0 to 4.
+    void BindMesh(const Mesh& mesh);
+
+private:
+    struct Picture {
+        Weak<Texture> source;
+        TextureHandle name;
+    };
+    struct Shape {
+        Weak<Mesh> source;
+        int revision = -1;
+        VertexArray array;
+        Buffer vertices, indices;
+    };
+
+    void GrowLayers();
+    void UploadLayer(const Texture& texture, int layer);
+
+    Ref<Texture> _white;
+    std::unordered_map<const Texture*, Picture> _pictures;
+    std::unordered_map<const Mesh*, Shape> _shapes;
+
+    TextureHandle _glyphs;
+    std::vector<uint8_t> _field;
+
+    TextureHandle _layers;
+    std::vector<Weak<Texture>> _layerSources;
+    std::unordered_map<const Texture*, int> _layerOf;
+};
+
+}  // namespace Engine::Gl
