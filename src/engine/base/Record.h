@@ -19,6 +19,7 @@
 #define RECORD_EXTENDS(Name, Base) \
     using RecordSelf = Name;       \
     using RecordBase = Base;       \
+    static void FieldAt();         \
     static ::Engine::Detail::Index<0> CountFields(::Engine::Detail::Rank<0>)
 #define RECORD(Name) RECORD_EXTENDS(Name, void)
 

@@ -44,8 +44,12 @@ Mat4 Camera::ProjectionMatrix() const {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
-void Camera::OnEnable() { Roster<Camera>::Join(this); }
-void Camera::OnDisable() { Roster<Camera>::Leave(this); }
+void Camera::OnEnable() {
+    Roster<Camera>::Join(this);
+}
+void Camera::OnDisable() {
+    Roster<Camera>::Leave(this);
+}
 
 float Camera::PixelsPerUnit(float depth) const {
     constexpr float kTiny = 1e-6f;

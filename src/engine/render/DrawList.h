@@ -15,8 +15,12 @@ struct Box {
 
     static Box Nothing() { return {Vec2(INFINITY), Vec2(-INFINITY)}; }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
-    bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
-    bool Holds(const Box& o) const { return min.x <= o.min.x && o.max.x <= max.x && min.y <= o.min.y && o.max.y <= max.y; }
+    bool Overlaps(const Box& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool Holds(const Box& o) const {
+        return min.x <= o.min.x && o.max.x <= max.x && min.y <= o.min.y && o.max.y <= max.y;
+    }
     Box Within(const Box& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
     Box Around(const Box& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
     bool operator==(const Box&) const = default;

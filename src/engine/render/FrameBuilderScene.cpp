@@ -12,12 +12,17 @@ namespace {
 
 using Role = Drawable::Role;
 
-bool Sees(const Camera& camera, const Node& node) { return camera.cullingMask >> node.Layer() & 1; }
+bool Sees(const Camera& camera, const Node& node) {
+    return camera.cullingMask >> node.Layer() & 1;
+}
 
-float DepthOf(const Node& node, const Mat4& view) { return glm::dot(glm::row(view, 2), node.WorldMatrix()[3]); }
+float DepthOf(const Node& node, const Mat4& view) {
+    return glm::dot(glm::row(view, 2), node.WorldMatrix()[3]);
+}
 
 bool IsFollowedByCanvas(const Camera& camera) {
-    return std::ranges::any_of(Canvas::All(), [&](const Ref<Canvas>& canvas) { return canvas->WorldCamera() == &camera; });
+    return std::ranges::any_of(Canvas::All(),
+                               [&](const Ref<Canvas>& canvas) { return canvas->WorldCamera() == &camera; });
 }
 
 }  // namespace
@@ -43,20 +48,13 @@ void FrameBuilder::Gather(const Node& node, DepthShade* shade) {
                 // Its own graphics, gathered a moment ago, belong to the canvas too.
                 std::erase_if(_sceneGraphics, [&](const SceneGraphic& item) { return item.node == &node; });
                 return;
-            case Role::Camera:
-                _cameras.push_back(static_cast<Camera*>(drawable));
-                break;
-            case Role::DepthShade:
-                shade = _shades.emplace_back(static_cast<DepthShade*>(drawable));
-                break;
-            case Role::Mesh:
-                _sceneMeshes.push_back({&node, static_cast<MeshRenderer*>(drawable), shade});
-                break;
+            case Role::Camera: _cameras.push_back(static_cast<Camera*>(drawable)); break;
+            case Role::DepthShade: shade = _shades.emplace_back(static_cast<DepthShade*>(drawable)); break;
+            case Role::Mesh: _sceneMeshes.push_back({&node, static_cast<MeshRenderer*>(drawable), shade}); break;
             case Role::Graphic:
                 _sceneGraphics.push_back({&node, static_cast<Graphic*>(drawable), _sceneGraphics.size()});
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     for (const Ref<Node>& child : node.Children()) Gather(*child.Get(), shade);

@@ -34,7 +34,9 @@ Ref<Texture> RequireTexture(const Json& path) {
     return texture;
 }
 
-Ref<Asset> LoadTexture(const std::string&, std::string bytes) { return Make<Texture>(std::move(bytes)); }
+Ref<Asset> LoadTexture(const std::string&, std::string bytes) {
+    return Make<Texture>(std::move(bytes));
+}
 
 Ref<Asset> LoadAtlas(const std::string& path, std::string bytes) {
     const Json atlas = Json::parse(bytes);

@@ -13,7 +13,8 @@ Mesh::Mesh(MeshData data) : _data(std::move(data)) {
 }
 
 void Mesh::SetOutlineNormals(std::vector<Vec3> normals) {
-    if (normals.size() != _data.positions.size()) throw std::invalid_argument("A mesh needs one normal for each vertex");
+    if (normals.size() != _data.positions.size())
+        throw std::invalid_argument("A mesh needs one normal for each vertex");
     _outlineNormals = std::move(normals);
     ++_revision;
 }

@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-bool IsOutline(Shader shader) { return shader == Shader::OutlineMask || shader == Shader::OutlineFill; }
+bool IsOutline(Shader shader) {
+    return shader == Shader::OutlineMask || shader == Shader::OutlineFill;
+}
 
 MeshQueue::Pass PassOf(Shader shader, float alpha) {
     using enum MeshQueue::Pass;
@@ -52,8 +54,8 @@ void MeshQueue::Sort() {
         const size_t group = std::ranges::find(_groups, entry.state, &Entry::state) - _groups.begin();
         if (group == _groups.size()) _groups.push_back(&entry);
         const float depth = entry.instance.modelView[2].w;
-        _order.push_back({size_t(entry.pass) * _entries.size() + group, entry.pass == Pass::Opaque ? depth : -depth,
-                          _order.size()});
+        _order.push_back(
+            {size_t(entry.pass) * _entries.size() + group, entry.pass == Pass::Opaque ? depth : -depth, _order.size()});
     }
     std::ranges::sort(_order, [](const SortKey& a, const SortKey& b) {
         return a.group != b.group ? a.group < b.group : a.depth != b.depth ? a.depth < b.depth : a.entry < b.entry;

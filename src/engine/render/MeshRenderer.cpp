@@ -15,6 +15,8 @@ void DepthShade::Follow(float nearest, float farthest) {
     _range = Lerp(_range, std::max({farthest - nearest, minRange, 0.01f}), step);
 }
 
-float DepthShade::LightAt(float depth) const { return 1 - strength * Clamp01((depth - _nearest) / _range); }
+float DepthShade::LightAt(float depth) const {
+    return 1 - strength * Clamp01((depth - _nearest) / _range);
+}
 
 }  // namespace Engine

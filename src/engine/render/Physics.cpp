@@ -36,8 +36,12 @@ std::optional<float> Collider::Intersect(const Ray& ray) const {
     return entry && *entry >= 0 ? entry : std::nullopt;
 }
 
-void Collider::OnEnable() { Roster<Collider>::Join(this); }
-void Collider::OnDisable() { Roster<Collider>::Leave(this); }
+void Collider::OnEnable() {
+    Roster<Collider>::Join(this);
+}
+void Collider::OnDisable() {
+    Roster<Collider>::Leave(this);
+}
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int layerMask) {
     const auto hits = RaycastAll(ray, maxDistance, layerMask);

@@ -14,7 +14,8 @@ FrameStats Count(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
         if (command.count == 0) continue;
         ++stats.drawCalls;
-        stats.triangles += int(command.state.mesh ? command.state.mesh->TriangleCount() * command.count : command.count / 3);
+        stats.triangles +=
+            int(command.state.mesh ? command.state.mesh->TriangleCount() * command.count : command.count / 3);
     }
     return stats;
 }
@@ -27,7 +28,9 @@ struct Renderer::Parts {
     std::optional<Gl::Device> device;
 };
 
-Renderer& Renderer::Instance() { return Single<Renderer>(); }
+Renderer& Renderer::Instance() {
+    return Single<Renderer>();
+}
 Renderer::Renderer() : _parts(std::make_unique<Parts>()) {}
 Renderer::~Renderer() = default;
 
@@ -47,9 +50,13 @@ void Renderer::Draw() {
     _parts->device->Draw(_parts->builder.List());
 }
 
-void Renderer::Present(int x, int y) { _parts->device.value().Present(x, y); }
+void Renderer::Present(int x, int y) {
+    _parts->device.value().Present(x, y);
+}
 
-Bitmap Renderer::ReadPixels() { return _parts->device.value().ReadPixels(); }
+Bitmap Renderer::ReadPixels() {
+    return _parts->device.value().ReadPixels();
+}
 
 Bitmap Renderer::Capture() {
     BuildFrame();

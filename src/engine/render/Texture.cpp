@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 
-const stbi_uc* BytesOf(const std::string& file) { return reinterpret_cast<const stbi_uc*>(file.data()); }
+const stbi_uc* BytesOf(const std::string& file) {
+    return reinterpret_cast<const stbi_uc*>(file.data());
+}
 
 }  // namespace
 

@@ -7,9 +7,15 @@
 
 namespace Engine {
 
-void Font::Release::operator()(FT_LibraryRec_* library) const { FT_Done_FreeType(library); }
-void Font::Release::operator()(hb_font_t* font) const { hb_font_destroy(font); }
-void Font::Release::operator()(hb_buffer_t* buffer) const { hb_buffer_destroy(buffer); }
+void Font::Release::operator()(FT_LibraryRec_* library) const {
+    FT_Done_FreeType(library);
+}
+void Font::Release::operator()(hb_font_t* font) const {
+    hb_font_destroy(font);
+}
+void Font::Release::operator()(hb_buffer_t* buffer) const {
+    hb_buffer_destroy(buffer);
+}
 
 Font::Font(Ref<TextAsset> file) : _file(std::move(file)), _buffer(hb_buffer_create()) {
     const std::string& bytes = _file->text;
@@ -34,7 +40,9 @@ bool Font::Has(char32_t character) const {
     return hb_font_get_nominal_glyph(_shaper.get(), character, &glyph);
 }
 
-std::string_view Font::Family() const { return _face->family_name ? _face->family_name : ""; }
+std::string_view Font::Family() const {
+    return _face->family_name ? _face->family_name : "";
+}
 
 float Font::CapHeight() const {
     constexpr float kUsual = 0.71f;
@@ -68,8 +76,8 @@ void Font::Shape(std::u32string_view text, size_t first, size_t count, const cha
 Font::FieldBox Font::MeasureField(uint32_t glyph) const {
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING) || _face->glyph->outline.n_points == 0) return {};
     const FT_GlyphSlot slot = _face->glyph;
-    return {slot->bitmap_left - kFieldSpread, slot->bitmap_top + kFieldSpread, int(slot->bitmap.width) + 2 * kFieldSpread,
-            int(slot->bitmap.rows) + 2 * kFieldSpread};
+    return {slot->bitmap_left - kFieldSpread, slot->bitmap_top + kFieldSpread,
+            int(slot->bitmap.width) + 2 * kFieldSpread, int(slot->bitmap.rows) + 2 * kFieldSpread};
 }
 
 void Font::RenderField(uint32_t glyph, const FieldBox& box, std::vector<uint8_t>& pixels) const {

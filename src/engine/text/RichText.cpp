@@ -74,7 +74,9 @@ bool EndsThaiSyllable(char32_t before, char32_t after) {
     return inThai && (isLeadingVowel(after) || (afterFinalVowel && after >= U'ก' && after <= U'ฮ'));
 }
 
-bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
+bool IsHangul(char32_t character) {
+    return character >= U'가' && character <= U'힣';
+}
 
 void FindBreaks(std::u32string_view text, std::vector<RichText::Break>& breaks) {
     using enum RichText::Break;
@@ -85,7 +87,8 @@ void FindBreaks(std::u32string_view text, std::vector<RichText::Break>& breaks) 
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
         const bool insideKoreanWord = IsHangul(text[i]) && IsHangul(next);
-        const bool allowed = (classes[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord) || EndsThaiSyllable(text[i], next);
+        const bool allowed =
+            (classes[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord) || EndsThaiSyllable(text[i], next);
         breaks[i] = text[i] == U'\n' ? Forced : allowed ? Allowed : Never;
     }
 }

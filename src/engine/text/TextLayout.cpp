@@ -10,8 +10,12 @@ constexpr float kLinePitch = 1.18f;  // ems from one baseline to the next
 constexpr float kShrinkStep = 0.96f;
 constexpr float kSlack = 0.5f;  // a box sized from a measurement must hold the text despite rounding
 
-float Limit(float side) { return side > 0 ? side + kSlack : INFINITY; }
-float Gap(float lineHeight, const TextBox& box) { return lineHeight * (kLinePitch * box.lineSpacing - 1); }
+float Limit(float side) {
+    return side > 0 ? side + kSlack : INFINITY;
+}
+float Gap(float lineHeight, const TextBox& box) {
+    return lineHeight * (kLinePitch * box.lineSpacing - 1);
+}
 
 }  // namespace
 
@@ -27,7 +31,9 @@ void TextLayout::SetText(std::string_view utf8, bool withTags) {
     }
 }
 
-Vec2 TextLayout::Measure(const TextBox& box) { return BreakLines(box, box.fontSize).size; }
+Vec2 TextLayout::Measure(const TextBox& box) {
+    return BreakLines(box, box.fontSize).size;
+}
 
 void TextLayout::Arrange(const TextBox& box) {
     const float smallest = std::clamp(box.minSize, 1.f, std::max(box.fontSize, 1.f));
@@ -52,7 +58,8 @@ TextLayout::Extent TextLayout::BreakLines(const TextBox& box, float fontSize) {
     Extent extent;
     _lines.clear();
     for (size_t first = 0; first < _shaped.size();) {
-        const Line line = MeasureLine(first, FindLineEnd(first, width, box, fontSize, extent.splitsWord), box, fontSize);
+        const Line line =
+            MeasureLine(first, FindLineEnd(first, width, box, fontSize, extent.splitsWord), box, fontSize);
         extent.size.x = std::max(extent.size.x, line.width);
         extent.size.y += line.height + (_lines.empty() ? 0 : Gap(line.height, box));
         _lines.push_back(line);

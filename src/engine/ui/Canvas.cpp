@@ -29,7 +29,9 @@ std::span<const Ref<Canvas>> Canvas::All() {
     return canvases;
 }
 
-Vec2 Canvas::Size() { return Screen::Size() / ScaleFactor(); }
+Vec2 Canvas::Size() {
+    return Screen::Size() / ScaleFactor();
+}
 
 float Canvas::ScaleFactor() {
     const Vec2 ratio = Screen::Size() / kDesignSize;
@@ -65,6 +67,8 @@ void Canvas::OnEnable() {
     Fit();
 }
 
-void Canvas::OnDisable() { Roster<Canvas>::Leave(this); }
+void Canvas::OnDisable() {
+    Roster<Canvas>::Leave(this);
+}
 
 }  // namespace Engine

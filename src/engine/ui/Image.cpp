@@ -16,13 +16,17 @@ int OctantOf(FillOrigin origin) {
 
 REGISTER_COMPONENT(Image);
 
-void Image::SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = Clamp01(amount);
+}
 
 void Image::SetNativeSize() {
     if (sprite) GetNode()->SetSize(sprite->NativeSize());
 }
 
-Tween Image::FillTo(float to, Seconds duration) { return TweenField(this, fillAmount, Clamp01(to), duration); }
+Tween Image::FillTo(float to, Seconds duration) {
+    return TweenField(this, fillAmount, Clamp01(to), duration);
+}
 
 void Image::Populate(Geometry& geometry) {
     const Rect rect = DrawnRect();
@@ -107,7 +111,8 @@ void Image::AddPie(Geometry& geometry, const Rect& rect) const {
 
 void Image::ApplyGradient(Geometry& geometry, const Rect& rect) const {
     const Color bottom = *bottomColor * Color(1, 1, 1, color.a);
-    for (Vertex& vertex : geometry.vertices) vertex.color = Lerp(bottom, color, (vertex.position.y - rect.y) / rect.height);
+    for (Vertex& vertex : geometry.vertices)
+        vertex.color = Lerp(bottom, color, (vertex.position.y - rect.y) / rect.height);
 }
 
 }  // namespace Engine

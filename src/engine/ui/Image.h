@@ -16,7 +16,8 @@ public:
     FIELD(Ref<Sprite>, sprite);
     FIELD(ImageType, type, ImageType::Simple);
     FIELD(bool, preserveAspect, false);
-    /// Multiplies the nine-slice border and the size of tiles. Borders shrink further in a rectangle too small for them.
+    /// Multiplies the nine-slice border and the size of tiles. Borders shrink further in a rectangle too small for
+    /// them.
     FIELD(float, borderScale, 1.f);
     /// Along an axis, a sprite with a border is a bar that keeps both its ends; any other is cut off.
     FIELD(FillMethod, fillMethod, FillMethod::Horizontal);

@@ -16,7 +16,9 @@ Ref<Canvas> CanvasFor(const Node* node) {
     return canvases.empty() ? nullptr : canvases.back();
 }
 
-float DefaultPixelsPerUnit() { return Canvas::ScaleFactor() * Canvas::kUnitsPerWorldUnit; }
+float DefaultPixelsPerUnit() {
+    return Canvas::ScaleFactor() * Canvas::kUnitsPerWorldUnit;
+}
 
 Vec2 Project(const Node* node, const Ref<Camera>& camera, Vec3 world) {
     if (camera) return camera->WorldToScreenPoint(world);
@@ -42,7 +44,9 @@ Rect BoundsOf(const Rect& rect, const auto& transform) {
 
 }  // namespace
 
-Vec2 WorldToScreenPoint(const Ref<Camera>& camera, Vec3 world) { return Project(nullptr, camera, world); }
+Vec2 WorldToScreenPoint(const Ref<Camera>& camera, Vec3 world) {
+    return Project(nullptr, camera, world);
+}
 
 std::optional<Vec3> ScreenPointToWorldPoint(const Node& rect, Vec2 screen, const Ref<Camera>& camera) {
     constexpr float kEdgeOn = 1e-6f;

@@ -39,11 +39,21 @@ Vec2 Text::PreferredSize(float width) {
     return _measured;
 }
 
-float Text::FittedSize() { return Arranged().FittedSize(); }
-size_t Text::LineCount() { return Arranged().LineCount(); }
-Vec2 Text::CaretPosition(size_t index) { return GetNode()->GetRect().Min() + Arranged().Caret(index); }
-bool Text::HasMissingGlyphs() { return Shaped().HasMissingGlyphs(); }
-bool Text::Overflows() { return Arranged().Overflows(); }
+float Text::FittedSize() {
+    return Arranged().FittedSize();
+}
+size_t Text::LineCount() {
+    return Arranged().LineCount();
+}
+Vec2 Text::CaretPosition(size_t index) {
+    return GetNode()->GetRect().Min() + Arranged().Caret(index);
+}
+bool Text::HasMissingGlyphs() {
+    return Shaped().HasMissingGlyphs();
+}
+bool Text::Overflows() {
+    return Arranged().Overflows();
+}
 
 void Text::Populate(Geometry& geometry) {
     Arranged();

@@ -21,10 +21,10 @@ public:
     FIELD(bool, wrap, true);
     FIELD(bool, richText, true);
     FIELD(float, lineSpacing, 1.f);
-    FIELD(Color, outlineColor, kClear);  ///< clear: no outline
-    FIELD(float, outline, 0.085f);                  ///< in ems, up to 0.14
-    FIELD(std::optional<Color>, dropColor);         ///< default: the outline's
-    FIELD(float, drop, 0.06f);                      ///< in ems, downwards
+    FIELD(Color, outlineColor, kClear);      ///< clear: no outline
+    FIELD(float, outline, 0.085f);           ///< in ems, up to 0.14
+    FIELD(std::optional<Color>, dropColor);  ///< default: the outline's
+    FIELD(float, drop, 0.06f);               ///< in ems, downwards
 
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value) { text = value; }

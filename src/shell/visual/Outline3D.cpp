@@ -96,7 +96,9 @@ void Outline3D::OnEnable() {
     AddMaterials();
 }
 
-void Outline3D::OnDisable() { RemoveMaterials(); }
+void Outline3D::OnDisable() {
+    RemoveMaterials();
+}
 
 /// Each outline prepares one mesh: the first of its own that no other has.
 void Outline3D::LoadSmoothNormals() {

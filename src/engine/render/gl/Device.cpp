@@ -9,9 +9,8 @@ using Kind = DrawCommand::Kind;
 
 /// Whether there are meshes before the picture next has to be whole.
 bool MeshesAhead(std::span<const DrawCommand> commands) {
-    const auto next = std::ranges::find_if(commands, [](const DrawCommand& command) {
-        return command.kind != Kind::Graphics || command.state.depthTest;
-    });
+    const auto next = std::ranges::find_if(
+        commands, [](const DrawCommand& command) { return command.kind != Kind::Graphics || command.state.depthTest; });
     return next != commands.end() && next->kind != Kind::Effect;
 }
 
@@ -119,15 +118,10 @@ void Device::Run(const DrawCommand& command) {
     Enable(GL_DEPTH_TEST, command.state.depthTest);
     Enable(GL_CULL_FACE, command.kind == Kind::Meshes);
     switch (command.kind) {
-        case Kind::Graphics:
-            return DrawGraphics(command);
-        case Kind::Meshes:
-            return DrawMeshes(command);
-        case Kind::ClearDepth:
-            glDepthMask(GL_TRUE);
-            return glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        case Kind::Effect:
-            return ApplyEffect(*command.effect);
+        case Kind::Graphics: return DrawGraphics(command);
+        case Kind::Meshes: return DrawMeshes(command);
+        case Kind::ClearDepth: glDepthMask(GL_TRUE); return glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        case Kind::Effect: return ApplyEffect(*command.effect);
     }
 }
 

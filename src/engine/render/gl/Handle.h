@@ -30,7 +30,9 @@ using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 using Framebuffer = Handle<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 
-inline void Enable(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+inline void Enable(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
 
 /// Filters the bound texture smoothly and holds it at its edges.
 inline void SetSampling(GLenum target, int mipLevels) {

@@ -22,6 +22,8 @@ OffscreenContext::~OffscreenContext() {
     eglDestroyContext(_display, _context);
 }
 
-bool OffscreenContext::AnyIsCurrent() { return glGetString(GL_VERSION) != nullptr; }
+bool OffscreenContext::AnyIsCurrent() {
+    return glGetString(GL_VERSION) != nullptr;
+}
 
 }  // namespace Engine

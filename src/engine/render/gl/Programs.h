@@ -1,4 +1,5 @@
-/// The shader programs, each compiled when it is first used. One that does not compile is logged once and draws nothing.
+/// The shader programs, each compiled when it is first used. One that does not compile is logged once and draws
+/// nothing.
 #pragma once
 
 #include "engine/render/DrawList.h"

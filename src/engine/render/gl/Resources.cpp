@@ -116,7 +116,9 @@ int Resources::LayerOf(const Texture* texture) {
     return _layerOf[texture] = layer;
 }
 
-void Resources::BindLayers() { glBindTexture(GL_TEXTURE_2D_ARRAY, _layers); }
+void Resources::BindLayers() {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _layers);
+}
 
 void Resources::GrowLayers() {
     _layerSources.resize(std::max(kFirstLayerCount, _layerSources.size() * 2));
