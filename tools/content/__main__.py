@@ -43,7 +43,7 @@ def main():
     arguments.out.mkdir(parents=True, exist_ok=True)
     with open(arguments.out / ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)  # every preset builds into the same folder
-        inputs = [arguments.source, Path(__file__).parent, PROJECT / "package-lock.json"]
+        inputs = [arguments.source, Path(__file__).parent, PROJECT / "src/game/config", PROJECT / "package-lock.json"]
         stamp = Stamp(arguments.out, inputs, arguments.version)
         if not arguments.update and stamp.is_current():
             return 0

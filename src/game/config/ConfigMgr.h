@@ -17,7 +17,7 @@ public:
     static ConfigMgr& Instance();
 
     /// Loads the tables one after another. The first that is missing or malformed ends the load with an error that
-    /// names it; the later ones stay empty.
+    /// names it; the later ones stay empty. Once all are in, sounds can be played by id.
     Task<> LoadAll();
 
     /// Replaces the main levels by those of "TLevel_1", unless that file is missing or empty.

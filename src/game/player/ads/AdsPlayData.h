@@ -22,9 +22,6 @@ public:
     void ResetAllInterval();
     void ResetInGameInterval();
 
-    /// Now, in milliseconds despite the name.
-    static std::int64_t GetTimeStampSecond();
-
 private:
     std::int64_t _interval;
     std::int64_t _inGameInterval = 0;

@@ -2,7 +2,7 @@
 /// lives in the inventory; receiving its timed twin makes it free for a while.
 #pragma once
 
-#include "framework/event/DataModelBase.h"
+#include "framework/events/EventDispatcher.h"
 #include "game/config/EconomyRows.h"
 #include "game/contracts/Constant.h"
 

@@ -2,7 +2,7 @@
 /// while the app is closed or suspended. Lives and infinite-lives minutes added to the inventory end up here.
 #pragma once
 
-#include "framework/event/DataModelBase.h"
+#include "framework/events/EventDispatcher.h"
 #include "game/contracts/Placements.h"
 
 namespace HotFix {

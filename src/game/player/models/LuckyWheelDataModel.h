@@ -2,7 +2,7 @@
 /// update of the app start with a free spin.
 #pragma once
 
-#include "framework/event/DataModelBase.h"
+#include "framework/events/EventDispatcher.h"
 #include "game/player/models/ItemData.h"
 
 namespace HotFix {
