@@ -10,7 +10,7 @@ namespace VFramework::Core {
 REGISTER_COMPONENT(CameraAdjust);
 
 void CameraAdjust::Awake() {
-    const Vec2 design = Canvas::DesignSize;
+    const Vec2 design = Canvas::kDesignSize;
     const Vec2 screen = Screen::Size();
     const Rect safe = Screen::SafeArea();
     const bool isTall = screen.y / screen.x > design.y / design.x;
