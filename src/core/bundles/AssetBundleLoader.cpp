@@ -72,6 +72,7 @@ Task<bool> AssetBundleLoader::LoadLatestAssetBundleManifest(bool useStreaming) {
 void AssetBundleLoader::CleanPersistentFile() {
     // What cannot be deleted must not keep the game from falling back to the shipped bundles.
     Guarded([] { fs::remove_all(AssetBundleConst::PersistentDataPath()); });
+    AssetBundleVersion::Instance().ForgetPersistentSet();
 }
 
 std::optional<std::string> AssetBundleLoader::BundleOf(const std::string& lookupPath) const {

@@ -37,10 +37,14 @@ Task<> AssetBundleVersion::LoadPersistentSet() {
     } catch (const BundleFormatError& error) {
         Logger::LogError(fmt::format("AssetBundleVersion.LoadVersion() => 本地资源信息损坏，已忽略, path:{}, error:{}",
                                      PersistentDataPath(), error.what()));
-        _persistentVersion = 0;
-        _updateTarget = 0;
-        _persistentStructDic.clear();
+        ForgetPersistentSet();
     }
+}
+
+void AssetBundleVersion::ForgetPersistentSet() {
+    _persistentVersion = 0;
+    _updateTarget = 0;
+    _persistentStructDic.clear();
 }
 
 Task<std::string> AssetBundleVersion::ReadFileBytes(std::string file) {

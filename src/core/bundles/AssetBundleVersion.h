@@ -32,6 +32,8 @@ public:
     /// Replaces the downloaded set's entry of that name, if it has one.
     void UpdatePersistentAbInfo(const GameAbInfo& remoteAbInfo);
     void WritePersistentVertionFile() const;
+    /// For when its files are gone: no bundle is looked for among them any more.
+    void ForgetPersistentSet();
 
     /// Call before an update writes its first file, and after it has written its last.
     void BeginUpdate(int64_t targetVersion);
