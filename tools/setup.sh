@@ -29,12 +29,12 @@ install_packages() {
         fail "these packages could not be installed: $(missing_packages | xargs)"
 }
 
+digests_in() { grep -s '"integrity"' "$1" || true; }
+
 install_icons_and_fonts() {
-    local stamp=node_modules/.installed-lock.json
-    cmp -s package-lock.json $stamp && return 0
+    [[ $(digests_in package-lock.json) != "$(digests_in node_modules/.package-lock.json)" ]] || return 0
     step "Installing icons and fonts"
     npm ci --ignore-scripts --no-audit --no-fund || fail "npm could not install the packages of package.json"
-    cp package-lock.json $stamp
 }
 
 # build PRESET [TARGET...]

@@ -17,7 +17,8 @@ inline std::string Zip(const FileMap& files) {
     const std::string path = folder.Path() / "zip";
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
     for (const auto& [name, bytes] : files) {
-        const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
+        const auto index =
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
         zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
         zip_file_set_mtime(archive, index, 1'000'000'000, 0);
     }
@@ -33,7 +34,8 @@ struct BundleSet {
     /// By path below the platform folder. On a server, bundle names end with their version.
     FileMap Files(bool onServer) const {
         auto all = bundles;
-        all["GameRes"] = {{"AssetBundleManifest.json", Engine::Json{{"version", version}, {"dependencies", dependencies}}.dump()}};
+        all["GameRes"] = {
+            {"AssetBundleManifest.json", Engine::Json{{"version", version}, {"dependencies", dependencies}}.dump()}};
         FileMap files{{"Ver.dis", std::to_string(version)}};
         for (const auto& [name, assets] : all) {
             const std::string bytes = Zip(assets);

@@ -5,7 +5,6 @@
 #include "core/bundles/AssetLoadModule.h"
 #include "tests/support/BundleSet.h"
 
-
 namespace VFramework::Core {
 namespace {
 
@@ -14,7 +13,9 @@ using namespace Testing;
 using namespace testing;
 using Engine::Ref;
 
-std::string TextOf(const Ref<Asset>& asset) { return asset ? asset.As<TextAsset>()->text : "(none)"; }
+std::string TextOf(const Ref<Asset>& asset) {
+    return asset ? asset.As<TextAsset>()->text : "(none)";
+}
 
 struct LoaderTest : Test {
     void Start() {
@@ -29,7 +30,9 @@ struct LoaderTest : Test {
         return names;
     }
 
-    BundleSet set{.bundles = {{"a", {{"A/First.json", "first"}}}, {"b", {{"B/Second.json", "second"}}}, {"c", {{"C/Third.json", "third"}}}},
+    BundleSet set{.bundles = {{"a", {{"A/First.json", "first"}}},
+                              {"b", {{"B/Second.json", "second"}}},
+                              {"c", {{"C/Third.json", "third"}}}},
                   .dependencies = {{"a", {"b"}}, {"b", {"c"}}}};
     TempFolder shipped;
     TestApp app{{.assetsFolder = shipped.Path()}};
@@ -39,7 +42,8 @@ struct LoaderTest : Test {
 TEST_F(LoaderTest, FindsAPathWhateverItsCaseAndExtension) {
     set.bundles["z"] = {{"a/first.txt", "a later claim"}};
     Start();
-    for (const char* path : {"A/First.json", "A/FIRST.JSON", "a/first"}) EXPECT_EQ(TextOf(loader.LoadAssetSync(path)), "first");
+    for (const char* path : {"A/First.json", "A/FIRST.JSON", "a/first"})
+        EXPECT_EQ(TextOf(loader.LoadAssetSync(path)), "first");
 
     EXPECT_FALSE(loader.AssetExists("A/Other.json"));
     EXPECT_FALSE(loader.LoadAssetSync("A/Other.json"));
@@ -101,7 +105,8 @@ TEST_F(LoaderTest, AFlippedByteIsNoticed) {
 
 Task<int64_t> FramesToLoad(std::string folder, int count) {
     const int64_t start = Time::FrameCount();
-    for (int i = 0; i < count; ++i) co_await AssetBundleLoader::Instance().LoadAssetAsync(fmt::format("{}/{}.json", folder, i));
+    for (int i = 0; i < count; ++i)
+        co_await AssetBundleLoader::Instance().LoadAssetAsync(fmt::format("{}/{}.json", folder, i));
     co_return Time::FrameCount() - start;
 }
 

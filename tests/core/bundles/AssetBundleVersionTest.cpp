@@ -15,7 +15,8 @@ using namespace testing;
 TEST(BundleFormats, Versions) {
     EXPECT_EQ(DecodeVersion(""), 0);
     EXPECT_EQ(DecodeVersion("  42\n"), 42);
-    for (const char* bad : {"4x", " ", "99999999999999999999"}) EXPECT_THROW(DecodeVersion(bad), BundleFormatError) << bad;
+    for (const char* bad : {"4x", " ", "99999999999999999999"})
+        EXPECT_THROW(DecodeVersion(bad), BundleFormatError) << bad;
 }
 
 TEST(BundleFormats, AListSkipsBadLinesAndIsWrittenBackWithoutUnknownDigests) {
@@ -29,7 +30,8 @@ TEST(BundleFormats, AListSkipsBadLinesAndIsWrittenBackWithoutUnknownDigests) {
 }
 
 struct VersionTest : Test {
-    AssetBundleVersion& Load(const char* shippedVersion, const char* shippedList, const char* version, const char* list) {
+    AssetBundleVersion& Load(const char* shippedVersion, const char* shippedList, const char* version,
+                             const char* list) {
         Files::Write(StreamingVersionFile(), shippedVersion);
         Files::Write(StreamingAbAssetFile(), shippedList);
         Files::Write(PersistentVersionFile(), version);

@@ -11,7 +11,6 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/LoopbackServer.h"
 
-
 namespace VFramework::Core {
 namespace {
 
@@ -23,8 +22,12 @@ using enum DownloadStatus;
 
 using Fault = void (*)(httplib::Response& response, const std::string& body);
 
-void NotFound(httplib::Response& response, const std::string&) { response.status = 404; }
-void WrongBytes(httplib::Response& response, const std::string& body) { response.body = body + "!"; }
+void NotFound(httplib::Response& response, const std::string&) {
+    response.status = 404;
+}
+void WrongBytes(httplib::Response& response, const std::string& body) {
+    response.body = body + "!";
+}
 
 struct Recorder : IDownloadListener {
     void OnListener(DownloadStatus status, int64_t size, int64_t maxSize) override {
@@ -41,7 +44,8 @@ struct Recorder : IDownloadListener {
 /// The bundles "a" and "b" change with every version and must never be seen in different ones; "c" never changes.
 BundleSet SetOf(int version) {
     const std::string text = std::to_string(version);
-    return {.version = version, .bundles = {{"a", {{"a.txt", text}}}, {"b", {{"b.txt", text}}}, {"c", {{"c.txt", "c"}}}}};
+    return {.version = version,
+            .bundles = {{"a", {{"a.txt", text}}}, {"b", {{"b.txt", text}}}, {"c", {{"c.txt", "c"}}}}};
 }
 
 struct RemoteUpdate : Test {
@@ -61,14 +65,19 @@ struct RemoteUpdate : Test {
 
     static std::string Base() { return "/Android/" + Device::AppVersion() + "/"; }
 
+    void Start(bool useRemote = true) {
+        const FrameworkSetting setting{.GameAssetRemoteUrl = server->Url(), .UseRemoteAssetBundle = useRemote};
+        app.Overlay("FrameworkSetting.json", ToJson(setting).dump());
+        app.Restart();
+    }
+
     Task<> BeginUpdate() {
-        FrameworkSetting::Override({.GameAssetRemoteUrl = server->Url(), .UseRemoteAssetBundle = true});
         heard = Make<Recorder>();
         return DownloadModule::Download(heard);
     }
 
     void Update() {
-        app.Restart();
+        Start();
         app.Await(BeginUpdate());
     }
 
@@ -108,9 +117,10 @@ TEST_F(RemoteUpdate, DownloadsOnlyWhatChangedShowsProgressAndIsUsedFromThenOn) {
     FileMap files = SetOf(2).Files(true);
     Publish(files);
     Update();
-    EXPECT_THAT(Requests(), ElementsAre("Ver.dis?", "ABAssetsInfo.dis?", "GameRes/GameRes_2", "GameRes/a_2", "GameRes/b_2",
-                                        "ABAssetsInfo.dis?", "Ver.dis?"));
-    EXPECT_THAT(heard->statuses, ElementsAre(Initialize, Network, Version, Ready, Building, Builder, Downloading, Finish));
+    EXPECT_THAT(Requests(), ElementsAre("Ver.dis?", "ABAssetsInfo.dis?", "GameRes/GameRes_2", "GameRes/a_2",
+                                        "GameRes/b_2", "ABAssetsInfo.dis?", "Ver.dis?"));
+    EXPECT_THAT(heard->statuses,
+                ElementsAre(Initialize, Network, Version, Ready, Building, Builder, Downloading, Finish));
     EXPECT_EQ(heard->total, std::ssize(files["GameRes/GameRes_2"] + files["GameRes/a_2"] + files["GameRes/b_2"]) + 200);
     EXPECT_TRUE(std::ranges::is_sorted(heard->done));
     EXPECT_GE(heard->done.back(), heard->total - 100);
@@ -130,9 +140,10 @@ TEST_F(RemoteUpdate, StopsEarlyWithoutANewerVersionANetworkOrTheSwitch) {
     struct Offline : DeviceBackend {
         bool IsOnline() override { return false; }
     };
+    Start();
     Device::Install(std::make_shared<Offline>());
     app.Await(BeginUpdate());
-    FrameworkSetting::Override({.GameAssetRemoteUrl = server->Url()});
+    Start(false);
     app.Await(DownloadModule::Download(heard));
     EXPECT_THAT(heard->statuses, ElementsAre(Initialize, Network));
     EXPECT_THAT(Requests(), IsEmpty());
@@ -157,6 +168,7 @@ TEST_F(RemoteUpdate, AStalledServerIsGivenUpOn) {
         FileMap files = SetOf(2).Files(true);
         files["Ver.dis"] = " 2";
         Publish(files, file, LoopbackServer::Stall);
+        Start();
         const Task<> update = BeginUpdate();
         ASSERT_TRUE(app.RunUntil([&] {
             if (faults.exchange(0) > 0) Clock::Sleep(TimeSpan::FromSeconds(240));
@@ -200,9 +212,10 @@ TEST_F(RemoteUpdate, AFullDiskFailsTheFileAndLeavesTheLastUpdateInUse) {
     Publish(SetOf(2).Files(true));
     Update();
     Publish(SetOf(3).Files(true));
+    Start();
     {
         const FullDisk full;
-        Update();
+        app.Await(BeginUpdate());
     }
     EXPECT_THAT(app.TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Cannot write"))));
     EXPECT_EQ(Contents(), "22");
@@ -234,7 +247,8 @@ TEST_F(RemoteUpdate, AKillInMidDownloadNeverMixesVersionsAndTheNextStartComplete
 TEST_F(RemoteUpdate, BundlesRecordedBeforeAFailureAreNotFetchedAgain) {
     const auto withTwelveMore = [](int version) {
         BundleSet set = SetOf(version);
-        for (int i = 10; i < 22; ++i) set.bundles[fmt::format("a{}", i)] = {{fmt::format("{}.txt", i), std::to_string(version)}};
+        for (int i = 10; i < 22; ++i)
+            set.bundles[fmt::format("a{}", i)] = {{fmt::format("{}.txt", i), std::to_string(version)}};
         return set.Files(true);
     };
     Publish(withTwelveMore(2));

@@ -20,7 +20,8 @@ TEST(SpriteAtlasMgr, FindsAShippedSpriteByItsBareName) {
 
 TEST(SpriteAtlasMgr, TheLastAtlasToListANameHasIt) {
     Testing::TestApp app;
-    app.Overlay("Atlas/AtlasInfoFile.prefab", R"(<Node><c.SpriteAtlasInfo key="Elsewhere" pngNames="item_coin;item_star"/>
+    app.Overlay("Atlas/AtlasInfoFile.prefab",
+                R"(<Node><c.SpriteAtlasInfo key="Elsewhere" pngNames="item_coin;item_star"/>
                                                        <c.SpriteAtlasInfo key="Items" pngNames="item_coin"/></Node>)");
     Testing::LoadShippedAssets(app);
     EXPECT_TRUE(SpriteAtlasMgr::Instance().LoadSpriteSync("item_coin"));

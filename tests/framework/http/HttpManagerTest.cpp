@@ -42,7 +42,8 @@ TEST_F(Http, GetFollowsRedirectsAndGivesNothingOnFailure) {
 
 TEST_F(Http, PostSendsItsHeadersAndFollowsNoRedirect) {
     const std::string url = server.Url() + "/describe";
-    EXPECT_EQ(app.Await(HttpManager::Post(url, "0", {{"X-Token", "t"}, {"X-None", std::nullopt}})), "POST text/plain t false []");
+    EXPECT_EQ(app.Await(HttpManager::Post(url, "0", {{"X-Token", "t"}, {"X-None", std::nullopt}})),
+              "POST text/plain t false []");
     EXPECT_EQ(app.Await(HttpManager::Post(url, "hi", {{"content-type", "a/b"}})), "POST a/b  false [hi]");
 
     EXPECT_EQ(app.Await(HttpManager::Post(url, "", {{"X-Token", "t\r\nX-None: 1"}})), std::nullopt);
