@@ -18,7 +18,7 @@ foreach(layer folder IN ZIP_LISTS LAYERS LAYER_FOLDERS)
     file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(test_sources)
         add_program(${layer}_tests ${layer} ${test_sources})
-        target_link_libraries(${layer}_tests PRIVATE test_support test_dependencies)
+        target_link_libraries(${layer}_tests PRIVATE test_support tool_support test_dependencies)
         target_precompile_headers(${layer}_tests REUSE_FROM test_support)
         gtest_discover_tests(${layer}_tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                              NO_PRETTY_VALUES)
@@ -26,3 +26,11 @@ foreach(layer folder IN ZIP_LISTS LAYERS LAYER_FOLDERS)
 endforeach()
 
 add_test(NAME content.builder COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_builder.py)
+
+# Each script of tests/play/ is a test. Their pictures go to the gallery folder.
+set(gallery ${PROJECT_SOURCE_DIR}/build/gallery)
+file(GLOB play_scripts CONFIGURE_DEPENDS tests/play/*.play)
+foreach(script IN LISTS play_scripts)
+    cmake_path(GET script STEM name)
+    add_test(NAME play.${name} COMMAND playtest --pictures ${gallery} ${script})
+endforeach()
