@@ -6,7 +6,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/AnimationShowHide.h"
 
 namespace VFramework::HotFix {
 
@@ -84,14 +83,6 @@ void UIExtensions::AdapterFullScreen(const Ref<Node>& rect) {
     } else if (min.x < kNear && max.x > 1 - kNear && min.x - min.y < kNear && max.x - max.y < kNear) {
         rect->SetSizeDelta(rect->SizeDelta() - Vec2(0, 2 * kNotch));
     }
-}
-
-Task<> SceneObjectExtend::ShowActive(Ref<Node> node, bool active) {
-    if (const auto animation = node->GetComponent<Shell::AnimationShowHide>()) {
-        return active ? animation->PlayShowAni() : animation->PlayHideAni();
-    }
-    node->SetActive(active);
-    return {};
 }
 
 std::string LanguageExtend::GetLangText(const std::string& id) {
