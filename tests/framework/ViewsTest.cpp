@@ -166,7 +166,8 @@ struct Row : ListItem<Row> {};
 TEST_F(Views, ALongListCoversItsViewportWithAConstantNumberOfRows) {
     const Ref<Node> root = Template::Parse(R"(<Node size="500 700"><c.ScrollRect/>
         <Node name="Viewport" anchor="stretch"><Node name="Row" size="500 100"/><Node name="Content" pivot="0.5 1"/></Node>
-        </Node>)")->Instantiate(UIRoot::Instance()->UIRootMiddle);
+        </Node>)")
+                               ->Instantiate(UIRoot::Instance()->UIRootMiddle);
     const Ref<Node> content = root->Require("Viewport/Content");
     const auto list = UIBaseView::Bind<ListView>(root);
     const auto row = UIBaseView::Bind<Row>(root->Require("Viewport/Row"));

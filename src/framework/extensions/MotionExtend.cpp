@@ -26,11 +26,13 @@ Tween MotionExtend::DoBezier2D(const Ref<Node>& self, Vec3 p1, Vec3 p2, Vec3 p3,
 }
 
 Tween MotionExtend::DoBezier2D(const Ref<Node>& self, Seconds duration, Vec3 sPos, Vec3 p1, Vec3 p2, Vec3 ePos) {
-    return MotionExtensions::DoBezier(self, duration, AtDepthOf(ePos, sPos), AtDepthOf(ePos, p1), AtDepthOf(ePos, p2), ePos);
+    return MotionExtensions::DoBezier(self, duration, AtDepthOf(ePos, sPos), AtDepthOf(ePos, p1), AtDepthOf(ePos, p2),
+                                      ePos);
 }
 
 Tween MotionExtend::DoLocalBezier2D(const Ref<Node>& self, Seconds duration, Vec3 sPos, Vec3 p1, Vec3 p2, Vec3 ePos) {
-    return MotionExtensions::DoLocalBezier(self, duration, AtDepthOf(ePos, sPos), AtDepthOf(ePos, p1), AtDepthOf(ePos, p2), ePos);
+    return MotionExtensions::DoLocalBezier(self, duration, AtDepthOf(ePos, sPos), AtDepthOf(ePos, p1),
+                                           AtDepthOf(ePos, p2), ePos);
 }
 
 void MotionExtend::PlayFadeMoveIn(const Ref<Node>& self) {

@@ -26,11 +26,13 @@ Vec2 TransformUtility::WorldToScreenPoint(const Ref<Camera>& cam, Vec3 worldPoin
     return RectUtility::WorldToScreenPoint(cam, worldPoint);
 }
 
-std::optional<Vec2> TransformUtility::ScreenPointToLocalPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint, const Ref<Camera>& cam) {
+std::optional<Vec2> TransformUtility::ScreenPointToLocalPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint,
+                                                                         const Ref<Camera>& cam) {
     return RectUtility::ScreenPointToLocalPoint(*rect, screenPoint, OrUICamera(cam));
 }
 
-std::optional<Vec3> TransformUtility::ScreenPointToWorldPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint, const Ref<Camera>& cam) {
+std::optional<Vec3> TransformUtility::ScreenPointToWorldPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint,
+                                                                         const Ref<Camera>& cam) {
     return RectUtility::ScreenPointToWorldPoint(*rect, screenPoint, OrUICamera(cam));
 }
 

@@ -20,8 +20,10 @@ public:
     static Vec2 WorldToScreenPoint(const Ref<Camera>& cam, Vec3 worldPoint);
 
     /// Nothing when the ray misses the rectangle's plane.
-    static std::optional<Vec2> ScreenPointToLocalPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint, const Ref<Camera>& cam = {});
-    static std::optional<Vec3> ScreenPointToWorldPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint, const Ref<Camera>& cam = {});
+    static std::optional<Vec2> ScreenPointToLocalPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint,
+                                                                  const Ref<Camera>& cam = {});
+    static std::optional<Vec3> ScreenPointToWorldPointInRectangle(const Ref<Node>& rect, Vec2 screenPoint,
+                                                                  const Ref<Camera>& cam = {});
 };
 
 class UIUtils {

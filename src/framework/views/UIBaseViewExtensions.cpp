@@ -15,7 +15,8 @@ void SquashTo(const Ref<Node>& node, Vec3 scale) {
 
 }  // namespace
 
-void UIBaseViewExtensions::AddClickEvent(const Ref<Button>& button, const Ref<UIBaseView>& view, Action<> action, ClickOptions options) {
+void UIBaseViewExtensions::AddClickEvent(const Ref<Button>& button, const Ref<UIBaseView>& view, Action<> action,
+                                         ClickOptions options) {
     button->transition = Transition::None;
     BindView(button, view);
     button->onClick.Add([view, action = std::move(action)] {

@@ -25,7 +25,8 @@ struct ClickOptions {
 class UIBaseViewExtensions {
 public:
     /// The click is ignored while `view` is a dialog that is opening or closing.
-    static void AddClickEvent(const Ref<Button>& button, const Ref<UIBaseView>& view, Action<> action, ClickOptions options = {});
+    static void AddClickEvent(const Ref<Button>& button, const Ref<UIBaseView>& view, Action<> action,
+                              ClickOptions options = {});
     static void BindView(const Ref<Button>& button, const Ref<UIBaseView>& view);
     static void AddClickAnimation(const Ref<Button>& button, ClickOptions options = {});
     static void AddTriggerEvent(const Ref<Button>& button, PointerTrigger trigger, Action<> action);

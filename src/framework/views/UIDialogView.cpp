@@ -23,7 +23,8 @@ struct UIAssets : std::unordered_map<std::string, Ref<Template>> {};
 void UIDialogView::Build(const Args& args) {
     const auto [entry, isNew] = Single<UIAssets>().try_emplace(_uiViewName);
     Ref<Template>& source = entry->second;
-    if (isNew) source = ResourceManager::LoadAssetSync<Template>(ResPathUtils::GetTemplatePath("UI/UIDialog/" + _uiViewName));
+    if (isNew)
+        source = ResourceManager::LoadAssetSync<Template>(ResPathUtils::GetTemplatePath("UI/UIDialog/" + _uiViewName));
     if (!source) return;
     // Made under the canvas from the start, so that its rectangles already have their size while it is bound.
     const Ref<Node> root = source->Instantiate(UIRoot::Instance()->UIRootMiddle);
