@@ -102,18 +102,18 @@ float Ramp(float from, float to, float value) { return clamp((value - from) / (t
 void main() {
     vec3 normal = normalize(vNormal);
     vec2 n = normal.xy;
-    vec4 base = texture(uTexture, vUv) * vColor;
+    vec4 base = texture(uTexture, vUv, -0.6) * vColor;
     float radius = dot(n, n);
 
     vec2 fromLight = n - vec2(-0.2, 0.26);
-    float shadow = Ramp(0.3, 1.75, dot(fromLight, fromLight));
+    float shadow = Ramp(0.36, 1.85, dot(fromLight, fromLight));
     vec3 color = mix(base.rgb, base.rgb * vec3(0.56, 0.48, 0.6) + vec3(0.03, 0.0, 0.07), shadow);
 
-    vec2 spot = n - vec2(-0.47, 0.56);
-    vec2 oval = vec2(dot(spot, vec2(0.76, 0.65)) * 4.4, dot(spot, vec2(-0.65, 0.76)) * 9.5);
+    vec2 spot = n - vec2(-0.48, 0.52);
+    vec2 oval = vec2(dot(spot, vec2(0.76, 0.65)) * 3.9, dot(spot, vec2(-0.65, 0.76)) * 8.0);
     float glow = Ramp(0.5, 0.0, dot(spot, spot));
     float highlight = Ramp(1.15, 0.55, dot(oval, oval)) * 0.85 + glow * glow * 0.24;
-    float arc = Ramp(0.07, 0.02, abs(radius - 0.76)) * Ramp(0.79, 0.83, dot(n, vec2(0.83, -0.56))) * 0.3;
+    float arc = Ramp(0.085, 0.025, abs(radius - 0.72)) * Ramp(0.74, 0.81, dot(n, vec2(0.87, -0.49))) * 0.26;
     float rim = Ramp(0.84, 1.0, radius) * Ramp(-0.2, 0.9, n.y - n.x * 0.5) * 0.14;
     float shine = min(highlight + arc + rim, 1.0) * _Gloss.x;
 
