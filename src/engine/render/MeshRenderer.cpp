@@ -17,7 +17,7 @@ void DepthShade::Follow(float nearest, float farthest) {
 
 float DepthShade::LightAt(float depth) const {
     constexpr float kFullyLit = 0.2f;  // of the range, so that a front layer seen at a slant stays bright
- return 1 - strength * Clamp01(((depth - _nearest) / _range - kFullyLit) / (1 - kFullyLit));
+    return 1 - strength * Clamp01(((depth - _nearest) / _range - kFullyLit) / (1 - kFullyLit));
 }
 
 }  // namespace Engine

@@ -33,7 +33,9 @@ constexpr int kBlurPass = 0, kComposePass = 1;
 
 REGISTER_COMPONENT(Blur);
 
-Ref<Blur> Blur::Instance() { return Single<Weak<Blur>>().Lock(); }
+Ref<Blur> Blur::Instance() {
+    return Single<Weak<Blur>>().Lock();
+}
 
 void Blur::SetPasses(int value) {
     if (value >= PASSES_MIN_VALUE && value <= PASSES_MAX_VALUE) passes = value;

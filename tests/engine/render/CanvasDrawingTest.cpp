@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(CanvasDrawing, FadesClipsAddsAndGreys) {
-    Show(R"(<Node pos="0 600" size="200"><c.CanvasGroup alpha="0.5"/><Node size="200"><c.Image color="#ff000080"/></Node></Node>
+    Show(
+        R"(<Node pos="0 600" size="200"><c.CanvasGroup alpha="0.5"/><Node size="200"><c.Image color="#ff000080"/></Node></Node>
             <Node size="200"><c.RectMask/><Node size="600 200"><c.Image color="#00ff00"/></Node></Node>
             <Node pos="0 -400" size="200"><c.Image color="#ff0000"/><c.Image color="#0000ff" additive="true"/></Node>
             <Node pos="0 -800" size="200"><c.Image color="#00ff00" gray="true"/></Node>)");
@@ -49,7 +50,8 @@ TEST_F(CanvasDrawing, BatchesAcrossOtherStatesButNeverAcrossAnOverlap) {
                                <Node size="200 100"><c.Image gray="true"/></Node></Node>)",
                             row * 200 - 800);
     }
-    const Ref<Node> canvas = Show(rows + R"(<Node name="Top" size="100" active="false"><c.Image color="#f00"/></Node>)");
+    const Ref<Node> canvas =
+        Show(rows + R"(<Node name="Top" size="100" active="false"><c.Image color="#f00"/></Node>)");
     EXPECT_EQ(Renderer::Instance().BuildFrame().drawCalls, 2);
 
     canvas->Require("Top")->SetActive(true);
@@ -88,11 +90,14 @@ TEST_F(CanvasDrawing, FillsAlongAnAxisAndRadially) {
 
 TEST_F(CanvasDrawing, AFilledBarKeepsBothItsEnds) {
     Bitmap bar{30, 1};
-    for (int x = 0; x < 30; ++x) bar.pixels.insert(bar.pixels.end(), {uint8_t(x < 20 ? 255 : 0), uint8_t(x < 20 ? 0 : 255), 0, 255});
+    for (int x = 0; x < 30; ++x)
+        bar.pixels.insert(bar.pixels.end(), {uint8_t(x < 20 ? 255 : 0), uint8_t(x < 20 ? 0 : 255), 0, 255});
     const auto sprite = Make<Sprite>(Make<Texture>(bar));
     sprite->size = {300, 100};
     sprite->border = {100, 0, 100, 0};
-    Show(R"(<Node size="1000 100"><c.Image type="Filled" fillAmount="0.5"/></Node>)")->GetComponentInChildren<Image>()->SetSprite(sprite);
+    Show(R"(<Node size="1000 100"><c.Image type="Filled" fillAmount="0.5"/></Node>)")
+        ->GetComponentInChildren<Image>()
+        ->SetSprite(sprite);
     EXPECT_THAT(At(-200, 0), Near(kRed));
     EXPECT_THAT(At(-50, 0), Near(kGreen));
     EXPECT_THAT(At(50, 0), Near(kBlack));
@@ -101,7 +106,8 @@ TEST_F(CanvasDrawing, AFilledBarKeepsBothItsEnds) {
 TEST_F(CanvasDrawing, ACustomMaterialReadsItsValues) {
     app.Overlay("Material/Tint.mat", R"({"shader": "Custom", "values": {"_Tint": "#ff0000"},
         "code": ["vec4 Shade(vec4 color, vec2 uv, vec2 screen) { return color * _Tint; }"]})");
-    const auto image = Show(R"(<Node size="400"><c.Image material="Material/Tint.mat"/></Node>)")->GetComponentInChildren<Image>();
+    const auto image =
+        Show(R"(<Node size="400"><c.Image material="Material/Tint.mat"/></Node>)")->GetComponentInChildren<Image>();
     EXPECT_THAT(At(0, 0), Near(kRed));
     image->material->SetColor("_Tint", kBlue);
     EXPECT_THAT(At(0, 0), Near(kBlue));
@@ -111,7 +117,8 @@ TEST_F(CanvasDrawing, FollowsTheScreenAndItsCamera) {
     Screen::SetSize(540, 1200);
     const Ref<Node> root = Template::Parse(R"(<Node>
         <Node name="Camera" pos="0 0 -100"><c.Camera orthographic="true" orthographicSize="11.4"/></Node>
-        <Node name="Canvas"><c.Canvas/><Node name="Corner" anchor="top-right" pivot="1 1" size="200"/></Node></Node>)")->Instantiate();
+        <Node name="Canvas"><c.Canvas/><Node name="Corner" anchor="top-right" pivot="1 1" size="200"/></Node></Node>)")
+                               ->Instantiate();
     const Ref<Camera> camera = root->Find<Camera>("Camera");
     const Node& corner = *root->Require("Canvas/Corner");
     EXPECT_EQ(root->Require("Canvas")->Size(), Vec2(1080, 2400));

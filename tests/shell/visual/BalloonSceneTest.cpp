@@ -88,7 +88,8 @@ TEST_F(BalloonScene, AMeshUnderACanvasIsDrawnAtItsPlaceInTheOrder) {
     const Ref<Node> dialog = Template::Parse(R"(<Node><c.Canvas/>
         <Node size="900"><c.Image color="#0000ff"/></Node>
         <Node scale="300" rotation="-90 0 0"><c.MeshRenderer mesh="Mesh/mesh_balloon_01.mesh" tint="#ff0000"/></Node>
-        <Node size="60"><c.Image color="#00ff00"/></Node></Node>)")->Instantiate();
+        <Node size="60"><c.Image color="#00ff00"/></Node></Node>)")
+                                 ->Instantiate();
     const Bitmap picture = Renderer::Instance().Capture();
     EXPECT_EQ(picture.At(405, 720), Color(0, 1, 0, 1));
     EXPECT_GT(picture.At(405, 760).r, 0.8f);
@@ -109,7 +110,8 @@ TEST_F(BalloonScene, TheBlurSoftensEdgesWithEveryNumberOfPasses) {
     camera->GetNode()->Attach(blur);
     for (int passes = 1; passes <= 5; ++passes) {
         blur->SetPasses(passes);
-        EXPECT_THAT(contrast(Renderer::Instance().Capture()), testing::AllOf(testing::Gt(0.f), testing::Lt(contrast(sharp) / 2)));
+        EXPECT_THAT(contrast(Renderer::Instance().Capture()),
+                    testing::AllOf(testing::Gt(0.f), testing::Lt(contrast(sharp) / 2)));
     }
 
     blur->SetPasses(6);
