@@ -8,8 +8,9 @@ set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Contraction stays off so that float results are the same in every build and on every processor.
-add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-                    -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+# std::stable_sort trips a deprecation warning inside the standard library itself.
+add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-missing-field-initializers
+                    -Wno-missing-designated-field-initializers -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=lld)
 
 if(SKYBURST_SANITIZE)
