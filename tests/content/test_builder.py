@@ -104,6 +104,8 @@ class BuilderTest(unittest.TestCase):
         self.build({"a/files/Two/x.json": "3"}, "--update", remote, "--version", "5")
         bundles = self.bundle_list(remote / "Android/1.0.0")
         self.assertEqual({name for name, fields in bundles.items() if fields[2] == "5"}, {"GameRes", "two"})
+        served = {file.name for file in (remote / "Android/1.0.0/GameRes").iterdir()}
+        self.assertLessEqual({"GameRes_5", "one_1", "two_5"}, served)
         self.assertEqual(self.asset("Two/x.json"), b"2")
 
     def test_faults_name_their_file_and_line(self):

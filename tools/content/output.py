@@ -23,8 +23,10 @@ def _mirror(folder, files):
             file.unlink()
 
 
-def _platform_files(bundles, version):
-    files = {f"{MANIFEST_BUNDLE}/{bundle.name}": bundle.data for bundle in bundles}
+def _platform_files(bundles, version, on_server=False):
+    """On a server a bundle's name ends with its file version, so that no cache can hand out an older one."""
+    name = "{0.name}_{0.version}" if on_server else "{0.name}"
+    files = {f"{MANIFEST_BUNDLE}/{name.format(bundle)}": bundle.data for bundle in bundles}
     files[LIST_FILE] = "".join(bundle.list_line() for bundle in bundles).encode()
     files[VERSION_FILE] = str(version).encode()
     return files
@@ -57,5 +59,5 @@ def write_update(build, shipped, out, app_version, version):
     bundles = make_bundles(build, version)
     for bundle in bundles:
         bundle.version = shipped_versions.get((bundle.name, bundle.md5), version)
-    _mirror(out / PLATFORM / app_version, _platform_files(bundles, version))
+    _mirror(out / PLATFORM / app_version, _platform_files(bundles, version, on_server=True))
     return f"update {version} changes {sum(bundle.version == version for bundle in bundles)} bundles"

@@ -3,12 +3,13 @@
 #include "core/db/DBServlet.h"
 
 // The tables in the order in which they are created and read.
-#define PLAYER_TABLES(X)                                                                                               \
-    X(AI)                                                                                                              \
-    X(ActivityData)                                                                                                    \
-    X(AdReward) X(BalloonChallenge) X(BalloonPassData) X(BattlePassData) X(BundleDBData) X(Challenge) X(Charts)        \
-        X(DBBoosterData) X(DBScoreLeague) X(DailyGift) X(Date) X(Firework) X(Guide) X(HeartData) X(InfiniteRewardData) \
-            X(LuckyWheel) X(PlaneRace) X(PlayerTime) X(RiseUp) X(Shop) X(TaskData) X(Track) X(TreasureData) X(User)
+// clang-format off
+#define PLAYER_TABLES(X) \
+    X(AI) X(ActivityData) X(AdReward) X(BalloonChallenge) X(BalloonPassData) X(BattlePassData) X(BundleDBData) \
+    X(Challenge) X(Charts) X(DBBoosterData) X(DBScoreLeague) X(DailyGift) X(Date) X(Firework) X(Guide) \
+    X(HeartData) X(InfiniteRewardData) X(LuckyWheel) X(PlaneRace) X(PlayerTime) X(RiseUp) X(Shop) X(TaskData) \
+    X(Track) X(TreasureData) X(User)
+// clang-format on
 
 namespace HotFix {
 namespace {
