@@ -1,4 +1,5 @@
 #include "app/Launch.h"
+#include "app/desktop/StandIns.h"
 #include "app/desktop/Window.h"
 #include "engine/App.h"
 #include "engine/storage/Prefs.h"
@@ -21,6 +22,7 @@ int main() try {
     Engine::App app({.dataFolder = DataFolder()});
     Engine::Prefs::Open();
     Desktop::Window window(app, "Skyburst");
+    Desktop::InstallStandIns(Desktop::Mode::Player);
     Skyburst::Launch();
     window.Run();
     return EXIT_SUCCESS;

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "app/Launch.h"
+#include "app/desktop/StandIns.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Input.h"
@@ -75,6 +76,7 @@ void Driver::Start() {
     Prefs::Open();
     for (const auto& [key, value] : std::exchange(_options.prefs, {})) StorePref(key, value);
     Prefs::Commit();
+    Desktop::InstallStandIns(Desktop::Mode::Scripted);
     _options.boot ? Skyburst::Launch() : SetEmptyStage(*this);
 }
 

@@ -1,0 +1,62 @@
+#include "core/ui/UIRoot.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "shell/ui/ImageRatioScaler.h"
+#include "shell/ui/ListChildAutoCenter.h"
+#include "tests/support/Pointer.h"
+
+namespace Shell {
+namespace {
+
+Ref<Node> Show(Testing::TestApp& app, const std::string& xml) {
+    const auto node = Template::Parse(xml)->Instantiate(UIRoot::Create()->UIRootMiddle);
+    app.Frames();
+    return node;
+}
+
+TEST(ListChildAutoCenter, ASwipeBeyondTheDistanceCentresTheNextChild) {
+    Testing::TestApp app;
+    const auto node = Show(app, R"(<Node size="800"><c.ScrollRect horizontal="true" vertical="false"/>
+        <c.ListChildAutoCenter UnCenterScale="0.5"/>
+        <Node name="Viewport" anchor="stretch" pivot="0 0.5"><Node name="Content" pivot="1 0.5" size="1220 600">
+            <c.HorizontalLayout spacing="20" reverse="true"/><Node size="600"/><Node size="600"/>
+        </Node></Node></Node>)");
+    const auto content = node->Require("Viewport/Content");
+    int centred = -1;
+    node->GetComponent<ListChildAutoCenter>()->InitList(0, [&](int index) { centred = index; });
+
+    for (const auto& [swipe, expected] : {std::pair{50, 0}, {51, 1}, {90, 1}, {-51, 0}, {-90, 0}}) {
+        const float start = swipe > 0 ? 290 : 250;  // far enough from the press for the drag to begin
+        Testing::Stroke(app, {{270, 480}, {start, 480}, {start + swipe, 480}});
+        app.Run(1s);
+        ASSERT_EQ(centred, expected) << swipe;
+        EXPECT_NEAR(content->Child(expected)->Position().x, 0, 1e-3) << swipe;
+        EXPECT_EQ(content->Child(1 - expected)->LocalScale().x, 0.5f);
+    }
+}
+
+TEST(ImageRatioScaler, EachSpriteFitsTheOriginalBox) {
+    Testing::TestApp app;
+    const auto node =
+        Show(app, R"(<Node size="200 100"><c.Image sprite="Launch/rays.png"/><c.ImageRatioScaler/></Node>)");
+    EXPECT_EQ(node->Size(), Vec2(100, 100));
+    node->GetComponent<Image>()->sprite->size = {400, 100};
+    node->GetComponent<ImageRatioScaler>()->Refresh();
+    EXPECT_EQ(node->Size(), Vec2(200, 50));
+}
+
+TEST(ScreenFitting, FollowsTheSafeAreaAndTheScreensShape) {
+    for (const auto& [height, isTablet] : {std::pair{1920, false}, {1440, true}}) {
+        Testing::TestApp app({.screenWidth = 1080, .screenHeight = height});
+        Screen::SetSafeInsets(0.25f, 0.125f);
+        const auto node = Show(app, R"(<Node><c.PadResolutionShow/><Node><c.SafeAreaPro/></Node>
+            <Node><c.SafeAreaPro IgnoreBottom="false"/></Node></Node>)");
+        EXPECT_EQ(node->IsActive(), isTablet);
+        EXPECT_EQ(node->Child(0)->AnchorMin(), Vec2(0));
+        EXPECT_EQ(node->Child(0)->AnchorMax(), Vec2(1, 0.75f));
+        EXPECT_EQ(node->Child(1)->AnchorMin(), Vec2(0, 0.125f));
+    }
+}
+
+}  // namespace
+}  // namespace Shell

@@ -1,0 +1,34 @@
+// Commands that say how the phone's stand-ins answer, and ask what they were told.
+#include "app/desktop/StandIns.h"
+#include "tools/playtest/Command.h"
+
+namespace Playtest {
+namespace {
+
+using Desktop::StandIns;
+
+Json Ad(Driver&, const Arguments& arguments) {
+    StandIns::I().Ads = static_cast<Desktop::AdAnswer>(arguments.Choice(0, {"ask", "ok", "skip", "none"}));
+    return nullptr;
+}
+
+Json Store(Driver&, const Arguments& arguments) {
+    StandIns::I().Shop =
+        static_cast<Desktop::StoreAnswer>(arguments.Choice(0, {"ask", "ok", "cancel", "fail", "hold"}));
+    return nullptr;
+}
+
+Json Net(Driver&, const Arguments& arguments) {
+    StandIns::I().SetOnline(arguments.Choice(0, {"off", "on"}));
+    return nullptr;
+}
+
+const Command kCommands[]{
+    {"ad", "ok|skip|none|ask", Ad},
+    {"store", "ok|cancel|fail|hold|ask", Store},
+    {"net", "on|off", Net},
+    {"calls", "", [](Driver&, const Arguments&) { return StandIns::I().TakeCalls(); }},
+};
+
+}  // namespace
+}  // namespace Playtest
