@@ -6,8 +6,10 @@
 #include "core/bundles/AssetLoadModule.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/App.h"
+#include "engine/base/Single.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "engine/text/FontSet.h"
 #include "tools/support/Allocations.h"
 
 namespace {
@@ -16,6 +18,10 @@ using namespace Engine;
 
 constexpr int kBalloons = 300;
 constexpr int kBadges = 100;  // of three nodes each
+
+std::filesystem::path DataFolder() {
+    return std::filesystem::temp_directory_path() / "skyburst-bench";
+}
 
 std::string SceneXml() {
     constexpr const char* kKinds[] = {"lemon", "strawberry", "cat_face", "grapes", "star", "watermelon", "panda"};
@@ -30,7 +36,7 @@ std::string SceneXml() {
             <c.Image sprite="Atlas/Kit.spriteAtlas:slab_blue" type="Sliced"/>
             <Node pos="-30 10" size="50"><c.Image sprite="Atlas/Items.spriteAtlas:item_coin"/></Node>
             <Node pos="20 0" size="60"><c.Text text="{}" fontSize="40" outlineColor="#11509e"/></Node></Node>)",
-                              i % 10 * 106 - 477, (i < 50 ? 640 : -1260) + i / 10 * 68, i);
+                              i % 10 * 106 - 477, (i < 50 ? 915 : -300) - i / 10 * 68, i);
     }
     return fmt::format(R"(<Node>
         <Node><c.Canvas background="true"/><c.Image color="#2f8cf5" bottomColor="#c8ecff"/></Node>
@@ -63,7 +69,7 @@ private:
         while (task.IsPending()) _app.Frame();
     }
 
-    App _app{{.dataFolder = std::filesystem::temp_directory_path() / "skyburst-bench", .seed = 1}};
+    App _app{{.dataFolder = DataFolder(), .seed = 1}};
     Ref<Node> _board;
 };
 
@@ -92,5 +98,19 @@ void WholeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
+
+/// Paid once for each letter, in the first frame that draws it.
+void NewGlyph(benchmark::State& state) {
+    const App app({.dataFolder = DataFolder()});
+    std::vector<ShapedGlyph> glyphs;
+    Single<FontSet>().Shape(U"The quick brown fox: 1250", glyphs);
+    std::vector<uint8_t> pixels;
+    size_t next = 0;
+    for (auto _ : state) {
+        const ShapedGlyph& glyph = glyphs[next++ % glyphs.size()];
+        glyph.font->RenderField(glyph.id, glyph.font->MeasureField(glyph.id), pixels);
+    }
+}
+BENCHMARK(NewGlyph)->Unit(benchmark::kMillisecond);
 
 }  // namespace

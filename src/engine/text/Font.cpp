@@ -3,7 +3,8 @@
 #include <ft2build.h>
 #include <hb.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
+
+#include "engine/text/DistanceField.h"
 
 namespace Engine {
 
@@ -25,7 +26,6 @@ Font::Font(Ref<TextAsset> file) : _file(std::move(file)), _buffer(hb_buffer_crea
     if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()), FT_Long(bytes.size()), 0, &_face))
         throw std::runtime_error(_file->Path() + " is not a font");
     FT_Set_Pixel_Sizes(_face, 0, kFieldEm);
-    FT_Property_Set(library, "bsdf", "spread", &kFieldSpread);
     _emsPerUnit = 1.f / _face->units_per_EM;
 
     hb_blob_t* blob = hb_blob_create(bytes.data(), unsigned(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
@@ -82,15 +82,13 @@ Font::FieldBox Font::MeasureField(uint32_t glyph) const {
 
 void Font::RenderField(uint32_t glyph, const FieldBox& box, std::vector<uint8_t>& pixels) const {
     pixels.assign(size_t(box.width) * box.height, 0);
-    // Going through a bitmap is many times faster than from the outline, and copes with contours that overlap.
-    if (FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) ||
-        FT_Render_Glyph(_face->glyph, FT_RENDER_MODE_SDF))
-        return;
-    const FT_Bitmap& field = _face->glyph->bitmap;
-    for (int row = 0; row < std::min<int>(box.height, field.rows); ++row) {
-        std::copy_n(field.buffer + row * field.pitch, std::min<int>(box.width, field.width),
-                    pixels.begin() + row * box.width);
+    if (box.width == 0 || FT_Load_Glyph(_face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_RENDER)) return;
+    const FT_Bitmap& shape = _face->glyph->bitmap;
+    for (int row = 0; row < std::min<int>(box.height - 2 * kFieldSpread, shape.rows); ++row) {
+        std::copy_n(shape.buffer + row * shape.pitch, std::min<int>(box.width - 2 * kFieldSpread, shape.width),
+                    pixels.begin() + (row + kFieldSpread) * box.width + kFieldSpread);
     }
+    CoverageToDistance(pixels, box.width, kFieldSpread);
 }
 
 }  // namespace Engine
