@@ -2,7 +2,6 @@
 function(add_game_program name)
     add_program(${name} app ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
-    target_link_options(${name} PRIVATE -Wl,--unresolved-symbols=ignore-all)
 endfunction()
 
 add_game_program(skyburst src/app/main.cpp)

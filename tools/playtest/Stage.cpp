@@ -5,6 +5,8 @@
 #include "core/localization/LangMgr.h"
 #include "core/resources/ResourceManager.h"
 #include "core/ui/UIRoot.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Text.h"
@@ -26,8 +28,16 @@ private:
     std::filesystem::path _folder = App::Options().assetsFolder / "Fixtures";
 };
 
+// Fixtures are in no manifest, so nothing says which bundles their sprites are in.
+void MountAllBundles() {
+    for (const auto& entry : std::filesystem::directory_iterator(App::Options().assetsFolder / "Android/GameRes")) {
+        AssetBundle::LoadFromFile(entry.path());
+    }
+}
+
 Json Show(Driver& driver, const Arguments& arguments) {
     const std::string path = arguments[0] + (arguments[0].ends_with(".prefab") ? "" : ".prefab");
+    if (Make<Fixtures>()->Contains(path)) MountAllBundles();
     const auto source =
         Assets::Exists(path) ? Assets::Load<Template>(path) : ResourceManager::LoadAssetSync<Template>(path);
     if (!source) Fail("cannot load {}", path);
@@ -36,6 +46,16 @@ Json Show(Driver& driver, const Arguments& arguments) {
     node->SetActive(true);
     driver.Frames(2);
     return node->Path();
+}
+
+Json Animate(Driver& driver, const Arguments& arguments) {
+    const auto node = RequireShown(arguments[0]);
+    const auto player = node->GetComponentInChildren<ClipPlayer>();
+    if (!player || !player->HasClip(arguments[1])) Fail("{} has no clip {}", node->Path(), arguments[1]);
+    player->SetEnabled(true);
+    player->Begin(arguments[1], {});
+    driver.Frames();
+    return player->ClipLength(arguments[1]);
 }
 
 Json Remove(Driver& driver, const Arguments& arguments) {
@@ -58,6 +78,7 @@ Json Write(Driver& driver, const Arguments& arguments) {
 
 const Command kCommands[]{
     {"show", "TEMPLATE [PARENT]", Show},
+    {"animate", "NODE CLIP", Animate},
     {"remove", "NODE", Remove},
     {"switch", "NODE PATH on|off", Switch},
     {"write", "NODE TEXT", Write},
