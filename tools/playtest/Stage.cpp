@@ -77,11 +77,8 @@ Json Write(Driver& driver, const Arguments& arguments) {
 }
 
 const Command kCommands[]{
-    {"show", "TEMPLATE [PARENT]", Show},
-    {"animate", "NODE CLIP", Animate},
-    {"remove", "NODE", Remove},
-    {"switch", "NODE PATH on|off", Switch},
-    {"write", "NODE TEXT", Write},
+    {"show", "TEMPLATE [PARENT]", Show},    {"animate", "NODE CLIP", Animate}, {"remove", "NODE", Remove},
+    {"switch", "NODE PATH on|off", Switch}, {"write", "NODE TEXT", Write},
 };
 
 }  // namespace

@@ -25,8 +25,9 @@ void AllowOnly(const pugi::xml_node& element, std::initializer_list<std::string_
 Property PropertyNamed(std::string_view name) {
     using enum Clip::Property;
     static const std::map<std::string_view, Property> kNames{
-        {"pos", Pos},     {"x", X},         {"y", Y},       {"move", Move},     {"size", Size},    {"scale", Scale},
-        {"alpha", Alpha}, {"color", Color}, {"fill", Fill}, {"active", Active}, {"frame", Sprite}, {"rotation", Rotation}};
+        {"pos", Pos},   {"x", X},           {"y", Y},          {"move", Move},
+        {"size", Size}, {"scale", Scale},   {"alpha", Alpha},  {"color", Color},
+        {"fill", Fill}, {"active", Active}, {"frame", Sprite}, {"rotation", Rotation}};
     const auto found = kNames.find(name);
     if (found == kNames.end()) ThrowNotA("property of a track", name);
     return found->second;

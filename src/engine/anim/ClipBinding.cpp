@@ -82,7 +82,8 @@ void ClipBinding::Sample(float time, float weight) {
     for (size_t index = 0; index < _targets.size(); ++index) {
         const Clip::Track& track = _clip->tracks[index];
         Target& target = _targets[index];
-        if (!target.node || (target.graphic.Get() && !target.graphic) || (target.group.Get() && !target.group)) continue;
+        if (!target.node || (target.graphic.Get() && !target.graphic) || (target.group.Get() && !target.group))
+            continue;
         // In a loop a delay is a shift of phase.
         const bool wraps = _clip->loop && track.delay != 0 && _clip->length > 0;
         const Vec4 value = track.ValueAt(wraps ? Repeat(time - track.delay, _clip->length) : time - track.delay);

@@ -107,7 +107,8 @@ void ClipPlayer::Advance(Playback& playback, float seconds) {
 void ClipPlayer::FollowOn(Playback& playback, const std::string& next) {
     const auto clip = RequireClip(next);
     auto& bindings = playback.bindings;
-    const auto earlier = std::ranges::find_if(bindings, [&](const auto& bound) { return &bound.GetClip() == clip.get(); });
+    const auto earlier =
+        std::ranges::find_if(bindings, [&](const auto& bound) { return &bound.GetClip() == clip.get(); });
     if (earlier != bindings.end()) {
         std::rotate(earlier, earlier + 1, bindings.end());
     } else {

@@ -1,5 +1,5 @@
-/// A ready-made motion on top of wherever its node stands (docs/animation.md). It starts anew whenever it is enabled and
-/// leaves the node as it found it. Code and layouts may still move, turn and scale the node.
+/// A ready-made motion on top of wherever its node stands (docs/animation.md). It starts anew whenever it is enabled
+/// and leaves the node as it found it. Code and layouts may still move, turn and scale the node.
 #pragma once
 
 #include "engine/base/Enum.h"

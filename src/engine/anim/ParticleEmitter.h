@@ -17,8 +17,8 @@ public:
     FIELD(ColorList, colors);    ///< times `color`
 
     FIELD(int, burst, 0);
-    FIELD(float, every, 0.f);  ///< seconds between bursts; 0: only one
-    FIELD(float, rate, 0.f);   ///< a second
+    FIELD(float, every, 0.f);     ///< seconds between bursts; 0: only one
+    FIELD(float, rate, 0.f);      ///< a second
     FIELD(float, duration, 0.f);  ///< of the stream and the repeated bursts; 0: without end
     FIELD(float, delay, 0.f);
     FIELD(bool, prewarm, false);  ///< starts as if it had run for a lifetime
@@ -29,8 +29,8 @@ public:
     FIELD(float, spread, 360.f);
     FIELD(Vec2, speed, 0.f);
     FIELD(float, gravity, 0.f);
-    FIELD(float, drag, 0.f);  ///< the speed falls to a third in 1 / drag seconds
-    FIELD(float, sway, 0.f);  ///< how far they swing to the sides
+    FIELD(float, drag, 0.f);         ///< the speed falls to a third in 1 / drag seconds
+    FIELD(float, sway, 0.f);         ///< how far they swing to the sides
     FIELD(bool, worldSpace, false);  ///< they stay behind when the node moves
 
     FIELD(Vec2, life, 1.f);
@@ -38,7 +38,7 @@ public:
     FIELD(float, stretch, 1.f);  ///< times their height
     FIELD(Vec2, rotation, 0.f);
     FIELD(Vec2, spin, 0.f);
-    FIELD(float, flutter, 0.f);      ///< turns over a second, as paper falls
+    FIELD(float, flutter, 0.f);         ///< turns over a second, as paper falls
     FIELD(bool, alignToMotion, false);  ///< their top points the way they fly
     FIELD(std::optional<Curve>, sizeOverLife);
     FIELD(std::optional<Curve>, alphaOverLife);  ///< default: they fade in their last third

@@ -30,7 +30,8 @@ void Trail::Populate(Geometry& geometry) {
     std::array<Vertex, 3> previous;  // the left edge, the core and the right edge
     for (size_t index = 0; index < _points.size(); ++index) {
         const Point& point = _points[index];
-        const Vec3 way = _points[std::min(index + 1, _points.size() - 1)].position - _points[index > 0 ? index - 1 : 0].position;
+        const Vec3 way =
+            _points[std::min(index + 1, _points.size() - 1)].position - _points[index > 0 ? index - 1 : 0].position;
         const Vec2 across(-glm::dot(way, plane.up), glm::dot(way, plane.right));
         const float left = Clamp01(1 - static_cast<float>(Time::Now() - point.time) / life);
         const Vec3 side = across == Vec2(0) ? Vec3(0) : plane.ToWorld(glm::normalize(across) * width * left / 2.f);

@@ -20,7 +20,8 @@ private:
 
 }  // namespace
 
-Ref<Skeleton> PlayAnimation(const Ref<Skeleton>& graphic, int index, std::string_view name, bool loop, float timeScale) {
+Ref<Skeleton> PlayAnimation(const Ref<Skeleton>& graphic, int index, std::string_view name, bool loop,
+                            float timeScale) {
     if (!graphic) return nullptr;
     graphic->timeScale = timeScale;
     graphic->SetAnimation(index, name, loop);
