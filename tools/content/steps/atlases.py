@@ -22,7 +22,7 @@ def _render(build, sprite):
             return build.cached(raster.render_icon, sprite.svg, _texels(sprite)[0])
         return build.cached(raster.render_png, sprite.svg, *_texels(sprite))
     except raster.RenderError as error:
-        raise ContentError(sprite.where, error) from None
+        raise ContentError(sprite.where, f'"{sprite.name}" cannot be drawn: {error}') from None
 
 
 def _places(name, sprites):
