@@ -34,6 +34,8 @@ TEST(Content, EveryTemplateLoads) {
 struct KitScreen {
     std::string name;
     std::string greenNode;
+
+    friend void PrintTo(const KitScreen& screen, std::ostream* out) { *out << screen.name; }
 };
 
 class Kit : public testing::TestWithParam<KitScreen> {};
