@@ -59,7 +59,7 @@ class BuilderTest(unittest.TestCase):
             <Part id="Big"><Box side="50"/></Part>"""
         screen = """
             <Big name="A" label="#7" pos="1 2">
-              <c.Image gray="true"/>
+              <c.Image gray="true"/><c.IdleMotion kind="Bob"/><c.IdleMotion kind="Sway"/>
               <Repeat count="2" from="1"><Box name="B$i" side="$i"/></Repeat>
               <Node name="Early" slot="first"/>
               <With path="Label" name="Renamed"/>
@@ -69,6 +69,7 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(dict(root.attrib), {"name": "A", "size": "100", "pos": "1 2"})
         self.assertEqual([dict(image.attrib) for image in root.findall("c.Image")], [{"color": "#111111", "gray": "true"}])
         self.assertEqual(root.xpath("Node/@name"), ["Early", "Renamed", "B1", "B2"])
+        self.assertEqual(root.xpath("c.IdleMotion/@kind"), ["Bob", "Sway"])
         self.assertEqual(root.xpath("Node/@size"), ["2", "4"])
         self.assertEqual(root.xpath("Node/c.LanguageText/@languageID"), ["7"])
         row = json.loads(self.asset("Configs/Config0/TLanguage.json"))["7"]

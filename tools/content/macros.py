@@ -136,7 +136,7 @@ def _share_out(children, part, where):
 
 def _settle(node):
     """Folds `Image.color="..."` attributes and repeated components into one component each, and applies <With>."""
-    components, children, edits = {}, [], []
+    components, children, edits = [], [], []
     for name in [name for name in node.attributes if "." in name]:
         component, _, attribute = name.partition(".")
         node.children.append(Element("c." + component, {attribute: node.attributes.pop(name)}, where=node.where))
@@ -144,18 +144,24 @@ def _settle(node):
         if not is_component(child):
             (edits if child.tag == "With" else children).append(child)
         elif child.attributes.get("remove") == "true":
-            components.pop(child.tag, None)
-        elif child.tag in components:
-            _merge(components[child.tag], child)
+            components = [component for component in components if component.tag != child.tag]
+        elif same := next((component for component in components if _is_same(component, child)), None):
+            _merge(same, child)
         else:
-            components[child.tag] = child
-    node.children = list(components.values()) + children
+            components.append(child)
+    node.children = components + children
     for edit in edits:
         target = _find(node, edit.attributes.pop("path", ""), edit.where)
         target.attributes.update(edit.attributes)
         target.children += edit.children
         _settle(target)
     return node
+
+
+def _is_same(component, addition):
+    """A node may have several motions, so components of different kinds stay apart."""
+    kind = component.attributes.get("kind")
+    return component.tag == addition.tag and kind in (None, addition.attributes.get("kind", kind))
 
 
 def _merge(component, addition):
