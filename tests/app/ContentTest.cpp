@@ -49,11 +49,6 @@ TEST_P(Kit, DrawsItsReferenceScreen) {
         if (!file.is_regular_file()) continue;
         app.Overlay(file.path().lexically_relative(assets / "Fixtures"), Files::Read(file).value());
     }
-    // Fixtures are in no bundle, so nothing opens the atlases they depend on.
-    for (const char* atlas : {"Items", "Rewards", "Emoji"}) {
-        const std::string path = ResPathUtils::GetSpriteAtlasPath(atlas);
-        if (ResourceManager::AssetExists(path)) ResourceManager::LoadAssetSync<Asset>(path);
-    }
 
     const auto fixture = Assets::Load<Template>("Fixtures/" + GetParam().name + ".prefab");
     const auto screen = fixture->Instantiate(UIRoot::Create()->UIRootMiddle);

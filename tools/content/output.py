@@ -36,6 +36,18 @@ def _loose_files(build, place):
     return {path: asset.data for path, asset in build.assets.items() if place in asset.place}
 
 
+def _fixture_files(build):
+    """The fixtures and the bundled assets they need: they are in no bundle, so nothing would open those for them."""
+    files = _loose_files(build, Place.FIXTURES)
+    pending = list(files)
+    while pending:
+        for path in build.assets[pending.pop()].references:
+            if path not in files and Place.RESOURCES not in build.assets[path].place:
+                files[path] = build.assets[path].data
+                pending.append(path)
+    return files
+
+
 def write_shipped(build, out, version):
     bundles = make_bundles(build, version)
     platform = _platform_files(bundles, version)
@@ -45,7 +57,7 @@ def write_shipped(build, out, version):
         raise ContentError(build.root, f"the assets take {size / MEGABYTE:.1f} MB of {SHIPPED_LIMIT // MEGABYTE}")
     _mirror(out / PLATFORM, platform)
     _mirror(out / "Resources", resources)
-    _mirror(out / "Fixtures", _loose_files(build, Place.FIXTURES))
+    _mirror(out / "Fixtures", _fixture_files(build))
     return f"{len(build.assets)} assets, {len(bundles)} bundles, {size / MEGABYTE:.1f} MB"
 
 
