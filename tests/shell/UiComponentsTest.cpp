@@ -1,6 +1,7 @@
 #include "core/ui/UIRoot.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
+#include "shell/ui/AnimationShowHide.h"
 #include "shell/ui/ImageRatioScaler.h"
 #include "shell/ui/ListChildAutoCenter.h"
 #include "tests/support/Pointer.h"
@@ -12,6 +13,57 @@ Ref<Node> Show(Testing::TestApp& app, const std::string& xml) {
     const auto node = Template::Parse(xml)->Instantiate(UIRoot::Create()->UIRootMiddle);
     app.Frames();
     return node;
+}
+
+class ShowAndHide : public testing::Test {
+protected:
+    void Build(const std::string& settings, const std::string& animationSettings = "") {
+        node = Show(app, fmt::format(R"(<Node active="false">
+            <c.Animation {}><Clip name="grow" length="1" ease="Linear"><Track scale="0, 1"/></Clip></c.Animation>
+            <c.AnimationShowHide ShowClip="grow" HideClip="grow" HideReverse="true" ShowDelayTime="1" {}/></Node>)",
+                                     animationSettings, settings));
+        animation = node->GetComponent<AnimationShowHide>();
+    }
+    /// The node's scale after this long; -1 while it is hidden.
+    float ScaleAfter(Seconds time) {
+        app.Run(time);
+        return node->IsActive() ? node->LocalScale().x : -1;
+    }
+
+    Testing::TestApp app;
+    Ref<Node> node;
+    Ref<AnimationShowHide> animation;
+};
+
+TEST_F(ShowAndHide, ARequestUnderWayOrAlreadyPlayedIsIgnored) {
+    Build("EnableReplay='false'");
+    animation->PlayShowAni();
+    EXPECT_EQ(ScaleAfter(0.75f), -1);
+    animation->PlayShowAni();
+    EXPECT_NEAR(ScaleAfter(0.5f), 0.25, 0.05);
+    EXPECT_EQ(ScaleAfter(1s), 1);
+    animation->PlayShowAni();
+    EXPECT_EQ(ScaleAfter(0.5f), 1);
+}
+
+TEST_F(ShowAndHide, HidingCancelsAPendingShow) {
+    Build("");
+    animation->PlayShowAni();
+    animation->PlayHideAni();
+    EXPECT_NEAR(ScaleAfter(0.25f), 0.75, 0.05);
+    EXPECT_EQ(ScaleAfter(1s), -1);
+    EXPECT_EQ(ScaleAfter(2s), -1);
+}
+
+TEST_F(ShowAndHide, ActivatingShowsAgainWhenTheAnimationPlaysAutomatically) {
+    Build("", "playAutomatically='true'");
+    for (int round = 0; round < 2; ++round) {
+        node->SetActive(true);
+        EXPECT_EQ(ScaleAfter(0.5f), -1);
+        EXPECT_NEAR(ScaleAfter(1s), 0.5, 0.05);
+        EXPECT_EQ(ScaleAfter(1s), 1);
+        node->SetActive(false);
+    }
 }
 
 TEST(ListChildAutoCenter, ASwipeBeyondTheDistanceCentresTheNextChild) {

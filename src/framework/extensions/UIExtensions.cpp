@@ -1,6 +1,7 @@
 #include "framework/extensions/UIExtensions.h"
 
 #include "core/localization/LangMgr.h"
+#include "core/localization/Location.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/App.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,6 +55,13 @@ void UIExtensions::SetOutlineColor(const TextTarget& target, AnyColor color) {
 
 void UIExtensions::SetShadowColor(const TextTarget& target, AnyColor color) {
     if (target.text) target.text->dropColor = color.value;
+}
+
+void UIExtensions::SetLanguageID(const Ref<Text>& text, int languageId, std::string extContent) {
+    Ref<Core::LocationText> located;
+    if (Core::LocationManager::TodoGetLocationTextByHashCode(std::hash<Ref<Text>>()(text), located)) {
+        located->SetLanguageID(languageId, std::move(extContent));
+    }
 }
 
 Tween UIExtensions::TweenTextNum(const Ref<Text>& text, int num) {

@@ -46,6 +46,9 @@ public:
     static void SetOutlineColor(const TextTarget& target, AnyColor color);
     static void SetShadowColor(const TextTarget& target, AnyColor color);
 
+    /// For a text that carries the older `LocationText`; any other is left alone.
+    static void SetLanguageID(const Ref<Text>& text, int languageId, std::string extContent = "");
+
     /// Counts the number in the text up to `num`; no tween when it is that high already.
     static Tween TweenTextNum(const Ref<Text>& text, int num);
     /// Moves or shortens a rectangle to clear the notch of a screen at least twice as high as wide.
