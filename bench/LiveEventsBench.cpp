@@ -1,20 +1,10 @@
 // What a won level costs a player who is in every event and has every task running: from the announcement of the win
 // to the end of the frame that commits it to disk. The budget is 4 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include "core/Logger.h"
-#include "core/bundles/AssetBundleVersion.h"
-#include "core/bundles/AssetLoadModule.h"
-#include "engine/App.h"
+#include "BootedGame.h"
 #include "framework/events/Global.h"
-#include "game/config/ConfigMgr.h"
-#include "game/managers/GlobalMgr.h"
 #include "game/managers/events/ActivityMgr.h"
-#include "game/player/DB.h"
-#include "game/player/models/BoosterDataModel.h"
-#include "game/player/models/HeartDataModel.h"
-#include "game/player/models/LuckyWheelDataModel.h"
 
 namespace {
 
@@ -38,24 +28,9 @@ void KeepEventsRunning() {
     DB::RiseUp().CollectId.Edit() = 1;
 }
 
-Task<> StartGame() {
-    Logger::SetEnableLog(false);
-    co_await AssetBundleVersion::Instance().LoadVersion();
-    co_await AssetLoadModule::Load();
-    DB::Init();
-    co_await ConfigMgr::Instance().LoadAll();
-    OpenEverything(ConfigMgr::Instance());
-    LuckyWheelDataModel::Instance().Init();
-    HeartDataModel::Instance().Init();
-    BoosterDataModel::Instance().Init();
-    GlobalMgr::Init();
-}
-
 void WonLevel(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("skyburst-events-{}", getpid());
-    const ScopeExit cleanUp([&] { std::filesystem::remove_all(folder); });
-    App app({.dataFolder = folder, .seed = 1, .clock = DateTime::Of(2026, 3, 2, 10)});
-    for (const Task<> start = StartGame(); start.IsPending();) app.Frame();
+    BootedGame game(OpenEverything);
+    App& app = game.app;
 
     const auto& events = GlobalMgr::ActivityMgr().Activities();
     for (const auto& event : events) event->ManualJoining();

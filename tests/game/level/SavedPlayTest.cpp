@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(SavedPlay, EveryTapOfTheLargestLevelResumesToTheSameBoard) {
+TEST_F(SavedPlay, EveryTapOfALargeLevelResumesToTheSameBoard) {
     game->StartGame(194, LevelType::Main);  // ice, vines, question marks and two changes of shape
     Restart();
     game->StartGame(194, LevelType::Main);

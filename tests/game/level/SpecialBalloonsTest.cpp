@@ -72,6 +72,19 @@ TEST_F(SpecialBalloons, AShuffleCarriesIceAndVinesOverAndRevealsALoneQuestion) {
     for (const int layers : {1, 3}) EXPECT_EQ(Count([&](const Balloon& b) { return b.IceLayer == layers; }), 1);
 }
 
+TEST_F(SpecialBalloons, AJoinedBalloonPassTakesTriplesOfTheCommonestKind) {
+    DB::User().Level = 100;
+    Restart();
+    app.Frames(10);
+    for (const auto& event : GlobalMgr::ActivityMgr().Activities()) event->ManualJoining();
+    app.Frames(10);
+    ConfigMgr::Instance().cfgTActivityConstant.CollectBalloonGroupInGame = {2};
+    Start(Block(15, 2));
+    ASSERT_NE(game->ActivityBalloonId, 0);
+    EXPECT_EQ(Count([&](const Balloon& b) { return b.BalloonID() == game->ActivityBalloonId && b.GroupId == 1; }), 6);
+    EXPECT_EQ(CountKinds(*game).size(), 3);
+}
+
 TEST_F(SpecialBalloons, ATapThawsTheNearestIce) {
     Start("AAABBB");
     const BalloonList board = game->Layers;

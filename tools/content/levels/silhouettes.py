@@ -6,6 +6,7 @@ from .board import CELL, CENTRE_COL, CENTRE_ROW, MAX_LAYERS, Board
 from .source import lines_of, require
 
 HALF_CELL = CELL // 2
+FLATNESS = 2  # added to every digit: an even depth keeps the outline of a small board readable
 
 
 @dataclasses.dataclass
@@ -34,7 +35,7 @@ class Silhouette:
         def claim(offer):
             index, depth = offer
             col, row, relief = stacks[index]
-            return depth / relief, abs(col - CENTRE_COL) + abs(row - CENTRE_ROW), -row
+            return depth / (relief + FLATNESS), abs(col - CENTRE_COL) + abs(row - CENTRE_ROW), -row
 
         offers = sorted(((index, depth) for index in range(len(stacks)) for depth in range(2, MAX_LAYERS + 1)), key=claim)
         depths = [1] * len(stacks)
