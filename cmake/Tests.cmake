@@ -36,3 +36,5 @@ foreach(script IN LISTS play_scripts)
     cmake_path(GET script STEM name)
     add_test(NAME play.${name} COMMAND playtest --pictures ${gallery} ${script})
 endforeach()
+add_test(NAME tools.playtest COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/tools/test_playtest.py
+                                     $<TARGET_FILE:playtest>)
