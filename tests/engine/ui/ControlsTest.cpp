@@ -30,7 +30,8 @@ TEST(Pointer, TheTopmostThingThatStopsItGetsTheClick) {
         <Node name="Decoration" size="600"><c.Image/></Node>
         <Node name="Shield" size="100" pos="0 250"><c.Image raycastTarget="true"/></Node>)");
     std::string clicked;
-    for (const char* path : {"Under", "Group/Over"}) stage.Get<Button>(path)->onClick.Add([&, path] { clicked = path; });
+    for (const char* path : {"Under", "Group/Over"})
+        stage.Get<Button>(path)->onClick.Add([&, path] { clicked = path; });
     const auto tap = [&](Vec2 point) {
         stage.Tap(point);
         return std::exchange(clicked, "");
@@ -116,7 +117,8 @@ TEST(Toggle, AGroupTurnsTheOldOneOffFirstAndKeepsOneOn) {
         <Node name="B" size="100" pos="100 0"><c.Toggle/></Node></Node>)");
     std::vector<std::string> heard;
     for (const auto& tab : stage["Tabs"]->Children()) {
-        tab->GetComponent<Toggle>()->onValueChanged.Add([&, name = tab->Name()](bool on) { heard.push_back(name + (on ? "+" : "-")); });
+        tab->GetComponent<Toggle>()->onValueChanged.Add(
+            [&, name = tab->Name()](bool on) { heard.push_back(name + (on ? "+" : "-")); });
     }
     stage.Tap({100, 0});
     stage.Tap({100, 0});
@@ -125,7 +127,8 @@ TEST(Toggle, AGroupTurnsTheOldOneOffFirstAndKeepsOneOn) {
 }
 
 TEST(Slider, FollowsTheFingerWithinItsEnds) {
-    Stage stage(R"(<Node name="Bar" size="400 100"><c.Slider maxValue="8"/><Node name="Fill" anchor="stretch"/></Node>)");
+    Stage stage(
+        R"(<Node name="Bar" size="400 100"><c.Slider maxValue="8"/><Node name="Fill" anchor="stretch"/></Node>)");
     stage.Tap({-100, 0});
     EXPECT_NEAR(stage.Get<Slider>("Bar")->Value(), 2, 0.01);
     EXPECT_NEAR(stage["Bar/Fill"]->Size().x, 100, 0.1);

@@ -34,7 +34,8 @@ TEST(Layout, PlacesChildrenByItsRule) {
 }
 
 TEST(Layout, NestedFittersSettleInOneRebuildAndAWrappedTextGetsItsHeight) {
-    Stage stage(R"(<Node name="Outer" size="300 0"><c.VerticalLayout fill="true" padding="10"/><c.ContentSizeFitter vertical="true"/>
+    Stage stage(
+        R"(<Node name="Outer" size="300 0"><c.VerticalLayout fill="true" padding="10"/><c.ContentSizeFitter vertical="true"/>
         <Node name="Inner"><c.VerticalLayout spacing="5"/><c.ContentSizeFitter vertical="true"/>
           <Node size="50"/><Node size="50"/><Node size="50" active="false"/>
           <Node size="50"><c.LayoutElement ignoreLayout="true"/></Node></Node>
@@ -52,7 +53,8 @@ TEST(Layout, NestedFittersSettleInOneRebuildAndAWrappedTextGetsItsHeight) {
 }
 
 TEST(Layout, LeavesAMovedChildAloneUntilTheChildrenChange) {
-    Stage stage(R"(<Node name="Row"><c.HorizontalLayout/><Node name="A" size="100"/><Node name="B" size="100"/></Node>)");
+    Stage stage(
+        R"(<Node name="Row"><c.HorizontalLayout/><Node name="A" size="100"/><Node name="B" size="100"/></Node>)");
     stage.Frames();
     const auto child = stage["Row/B"];
     child->SetLocalPosition({7, 7, 0});
