@@ -24,6 +24,7 @@
 #include "game/player/models/LuckyWheelDataModel.h"
 #include "game/screens/GameScreens.h"
 #include "game/screens/UIWindowHelper.h"
+#include "game/screens/shared/UIGuideView.h"
 #include "shell/analytics/TrackEvent.h"
 
 namespace HotFix {
@@ -129,7 +130,9 @@ void ApplicationHotFixEntry::InitDataModel() {
     BoosterDataModel::Instance().Init();
 }
 
-void ApplicationHotFixEntry::PreLoadScene() {}
+void ApplicationHotFixEntry::PreLoadScene() {
+    UIGuideView::Preload();
+}
 
 Task<> ApplicationHotFixEntry::RunGame() {
     CreditPendingWinnings(DB::User());

@@ -15,6 +15,8 @@ struct FrameworkSetting {
     FIELD(std::string, GameAssetRemoteUrl);
     /// Whether the app asks the remote asset server for updates.
     FIELD(bool, UseRemoteAssetBundle);
+    /// The page behind the links to the terms of use and the privacy policy.
+    FIELD(std::string, PolicyUrl);
 
     /// Loaded once. While the asset is missing every call logs an error and throws.
     static const FrameworkSetting& Setting();

@@ -22,7 +22,6 @@ private:
 
     void ShowName();
     void ShowSwitches();
-    Task<> FitPanel();
 
     void OnClose();
     void ToggleSound();
