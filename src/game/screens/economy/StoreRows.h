@@ -1,0 +1,13 @@
+/// What every screen that sells something asks of a row of the store table.
+#pragma once
+
+#include "game/config/EconomyRows.h"
+
+namespace HotFix {
+
+/// The price as the app store writes it.
+std::string PriceOf(const TStore& row);
+/// The coins that come with the row, if any.
+std::optional<int> CoinsOf(const TStore& row);
+
+}  // namespace HotFix
