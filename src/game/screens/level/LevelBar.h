@@ -1,0 +1,37 @@
+/// The game's central move on screen: a tapped balloon flies into the bar, and its landing pops a complete triple or
+/// finds the bar full. Several pops can be under way at once.
+#pragma once
+
+#include "game/screens/level/LevelPart.h"
+
+namespace HotFix {
+
+class LevelBar : public LevelPart {
+public:
+    using LevelPart::LevelPart;
+
+    void BeginPlay() { _isFirstClick = true; }
+
+    /// A tap, by the player or on the player's behalf. A refused one has no effect.
+    void OnClickBalloon(Ref<Balloon> balloon, bool isNeedCheckIceBalloon);
+    /// Sends every bar balloon to its slot; those that are bound for it already are left alone.
+    void MoveToSlots();
+    /// A balloon has landed.
+    void CheckGame(Ref<Balloon> balloon);
+    /// Pops the balloon's triple if it is complete, with all that follows from a pop.
+    Task<> Delete(Ref<Balloon> balloon);
+    /// Offers a revive if the bar is full and at rest.
+    void FailGame();
+    /// A resumed bar may hold a complete triple, or be full.
+    void CheckResumedBar();
+
+private:
+    void TrackFirstClick();
+    void PullVinePartner(const Ref<Balloon>& balloon);
+    Task<> DeleteBalloon(BalloonList triple);
+    void ShowInGameAds() const;
+
+    bool _isFirstClick = true;
+};
+
+}  // namespace HotFix

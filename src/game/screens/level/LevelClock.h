@@ -1,0 +1,66 @@
+/// The level's time in the top bar: the countdown and its warning pulses, the bar that turns from green to red, the
+/// freeze, and the clock that brings more time after a revive.
+#pragma once
+
+#include "game/screens/level/LevelPart.h"
+
+namespace Engine {
+class Skeleton;
+}
+
+namespace HotFix {
+
+class LevelClock : public LevelPart {
+public:
+    using LevelPart::LevelPart;
+
+    const Ref<Image>& CountDownImage() const { return _uiImgCountDown; }
+    const Ref<Text>& CountDownText() const { return _uiTxtCountDown; }
+
+    /// Shows a new play's time.
+    void Reset();
+    /// One frame of play: counts it, and ends the freeze or the play when its time is up.
+    void Tick();
+    void SetCountDown();
+    void OnStopFreezeTime();
+    /// Plays the clock's animation, then has the rules revive the play with these seconds.
+    Task<> PlayAddTime(Constant::ReviveType reviveType, int addTime);
+
+private:
+    enum class TimeCoolDownStatus { Green, Yellow, Red };
+
+    void ParseComponentExt() override;
+    void RegisterUIEvent() override;
+    void ShowSeconds(int seconds);
+    void Pulse(int times);
+    void TimeOut();
+    std::array<Ref<Image>, 3> TimeBars() const;
+    void OnGameTimeChange(bool isAnimated);
+    void UpdateTimeSlider();
+    void OnStartFreezeTime();
+    void PlayIceEffect();
+    void SetFreezeTime();
+    Tween SweepIce(float from, float to);
+
+    Bound<Image> _uiImgCountDown{this, "uiSafeArea/uiTop/uiCountDown/uiImgCountDown"};
+    Bound<Text> _uiTxtCountDown{this, "uiSafeArea/uiTop/uiCountDown/uiTxtCountDown"};
+    Bound<Image> _uiIconRedSlider{this, "uiSafeArea/uiTop/uiTimeCDNode/uiIconRedSlider"};
+    Bound<Image> _uiIconYellowSlider{this, "uiSafeArea/uiTop/uiTimeCDNode/uiIconYellowSlider"};
+    Bound<Image> _uiIconGreenSlider{this, "uiSafeArea/uiTop/uiTimeCDNode/uiIconGreenSlider"};
+    Bound<Node> _uiFreezeEffect{this, "uiSafeArea/uiTop/uiFreezeEffect"};
+    Bound<Node> _uiFreezeIceEffect{this, "uiSafeArea/uiTop/uiFreezeIceEffect"};
+    Bound<Node> _uiFreezeCDNode{this, "uiSafeArea/uiTop/uiFreezeCDNode"};
+    Bound<Image> _uiIconFreezeSlider{this, "uiSafeArea/uiTop/uiFreezeCDNode/uiIconFreezeSlider"};
+    Bound<Text> _uiTxtFreezeTime{this, "uiSafeArea/uiTop/uiFreezeCDNode/uiTxtFreezeTime"};
+    Bound<Image> _uiFreezeIce{this, "uiFreezeIce"};
+    Bound<Image> _effClock{this, "EffClock"};
+    Bound<Node> _uiEffClock{this, "EffClock/Eff/uiEff_clock"};
+    Bound<Skeleton> _uiGraphicClock{this, "EffClock/uiGraphicClock"};
+
+    float _redBelow = 0, _yellowBelow = 0;  // fractions of the level's time
+    TimeCoolDownStatus _coolDownStatus = TimeCoolDownStatus::Green;
+    size_t _timeIndex = 0;  // the warnings given so far
+    Tween _pulse, _iceEffectTween;
+};
+
+}  // namespace HotFix
