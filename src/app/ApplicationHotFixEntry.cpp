@@ -25,6 +25,9 @@
 #include "game/screens/GameScreens.h"
 #include "game/screens/UIWindowHelper.h"
 #include "game/screens/shared/UIGuideView.h"
+#include "game/screens/shared/UILoadingView.h"
+#include "game/screens/shared/UIToastView.h"
+#include "game/screens/shared/UITopBannerView.h"
 #include "shell/analytics/TrackEvent.h"
 
 namespace HotFix {
@@ -132,11 +135,16 @@ void ApplicationHotFixEntry::InitDataModel() {
 
 void ApplicationHotFixEntry::PreLoadScene() {
     UIGuideView::Preload();
+    UIDialogView::Create<UILoadingView>()->Push(UIRoot::Instance()->UIRootTop)->SetActive(false);
 }
 
 Task<> ApplicationHotFixEntry::RunGame() {
     CreditPendingWinnings(DB::User());
+    const Ref<Node> banner = UITopBannerView::Create()->Root;
+    if (banner) banner->SetActive(false);
+    UIToastView::Create();
     co_await Task<>();
+    if (banner) banner->SetActive(true);
 
     // However far the bar has come, the rest takes about fifty frames.
     _isInitFinished = true;

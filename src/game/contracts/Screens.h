@@ -19,6 +19,7 @@ public:
 
     /// Opens the level window, which starts that level.
     virtual void OpenLevel(const StartGameEventParam&) {}
+    virtual void OpenHome(const std::string& /*placement*/) {}
 
     // Managed dialogs. The first two move in; the shop has no animation.
     virtual void ShowBoosterPicker(const BoosterViewParam&) {}

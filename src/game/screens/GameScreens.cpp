@@ -3,6 +3,10 @@
 #include "game/contracts/Screens.h"
 #include "game/screens/Prelude.h"
 #include "game/screens/UIWindowHelper.h"
+#include "game/screens/shared/UINetworkTipsView.h"
+#include "game/screens/shared/UIToastView.h"
+#include "game/screens/shared/UITopBannerView.h"
+#include "game/screens/shared/UITopHeartView.h"
 
 namespace HotFix {
 namespace {
@@ -16,6 +20,11 @@ public:
     // Events.
 
     // The heads-up display.
+    void Toast(const std::string& languageId) override { UIToastView::ShowByLanguageId(languageId); }
+    void ShowNetworkTips() override { UINetworkTipsView::Show(); }
+    void FlyItemToBanner(ItemID item) override { UITopBannerView::FlyItem(item); }
+    void PushBanner(const std::vector<ETopBannerItem>& items) override { UITopBannerView::I()->Push(items); }
+    Vec3 HeartIconWorldPos() const override { return UITopHeartView::HeartIconWorldPos(); }
 };
 
 }  // namespace

@@ -62,8 +62,11 @@ class Gallery:
         parts = {}
         parts.update({part.attributes["id"]: Part(part, parts) for part in common if part.tag == "Part"})
         definitions = [child for group in common if group.tag == "defs" for child in group.children]
+        variants = [{}]
         for source in sources:
-            for variant in self._variants(source):
+            if source.attributes.get("data-variants") != "same":
+                variants = self._variants(source)
+            for variant in variants:
                 context = Context(self._scope.extended(variant), parts)
                 (expanded,) = self._expander.expand(source, context)
                 default = file.stem + ("_" + variant["variant"] if variant else "")

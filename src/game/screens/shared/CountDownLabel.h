@@ -1,4 +1,4 @@
-/// Keeps a text on the time that is left ("2d 9h", "4h 10m", "04:10"), once a second, until its view ends.
+/// Keeps a text on the time that is left ("2d 9h", "4h 10m", "4m 10s"), once a second, until its view ends.
 ///
 ///     CountDownLabel _timeLeft{this};
 ///     _timeLeft.Start(_uiTxtTimer, [event] { return event->TimeLeft(); }, {this, &UIRaceView::OnTimeUp});

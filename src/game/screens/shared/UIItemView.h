@@ -12,7 +12,6 @@ public:
 
 private:
     void OnActive(const Args& args) override;
-    Task<> LoadIcon(std::string atlas, std::string icon);
 
     Bound<Image> _uiIcon{this, "uiItemIcon"};
     Bound<Text> _uiTxtCount{this, "uiTxtCount"};

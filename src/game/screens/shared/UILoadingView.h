@@ -36,6 +36,7 @@ private:
     void OnActive(const Args& args) override;
     Task<> CloseWhenDue(CancelToken showing);
     void HideAndCallBack();
+    void Withdraw();
 
     Bound<Skeleton> _uiEff;
     Bound<Animator> _anim;
