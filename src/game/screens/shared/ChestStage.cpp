@@ -123,6 +123,7 @@ Task<> ChestStage::MultiplyCoins(int factor) {
 Task<> ChestStage::Clear() {
     co_await WhileAlive(this);
     _popping.Cancel();
+    Root->FadeTo(0, 200ms).SetDelay(350ms);
     _chest->FadeTo(0, 500ms);
     _chest->ScaleTo(0, 220ms).SetDelay(280ms).SetEase(Ease::OutCubic);
     for (const Reward& reward : _rewards) {
