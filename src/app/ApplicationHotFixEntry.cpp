@@ -24,6 +24,7 @@
 #include "game/player/models/LuckyWheelDataModel.h"
 #include "game/screens/GameScreens.h"
 #include "game/screens/UIWindowHelper.h"
+#include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UILoadingView.h"
 #include "game/screens/shared/UIToastView.h"
@@ -143,7 +144,11 @@ Task<> ApplicationHotFixEntry::RunGame() {
     const Ref<Node> banner = UITopBannerView::Create()->Root;
     if (banner) banner->SetActive(false);
     UIToastView::Create();
-    co_await Task<>();
+    if (DB::User().Level == 1) {
+        co_await Task<>();
+    } else {
+        co_await UIWindowManager::Instance().OpenAsyncWindow<UIBalloonHomeWindow>(UIWindowId::UI_HOME_BALLOON_WINDOW);
+    }
     if (banner) banner->SetActive(true);
 
     // However far the bar has come, the rest takes about fifty frames.

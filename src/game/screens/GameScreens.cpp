@@ -3,6 +3,8 @@
 #include "game/contracts/Screens.h"
 #include "game/screens/Prelude.h"
 #include "game/screens/UIWindowHelper.h"
+#include "game/screens/home/UIActivityStartView.h"
+#include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/shared/UINetworkTipsView.h"
 #include "game/screens/shared/UIToastView.h"
 #include "game/screens/shared/UITopBannerView.h"
@@ -13,11 +15,19 @@ namespace {
 
 class GameScreens : public Screens {
 public:
+    void OpenHome(const std::string& placement) override {
+        UIWindowManager::Instance().OpenWindow<UIBalloonHomeWindow>(UIWindowId::UI_HOME_BALLOON_WINDOW, {placement});
+    }
+
     // Levels.
 
     // The economy.
 
     // Events.
+
+    void ShowActivityStart(EActivityType type, bool showTapHint) override {
+        UIDialogManager::Instance().Show<UIActivityStartView>(DialogAniType::MoveIn, {type, showTapHint});
+    }
 
     // The heads-up display.
     void Toast(const std::string& languageId) override { UIToastView::ShowByLanguageId(languageId); }
