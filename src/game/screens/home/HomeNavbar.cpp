@@ -11,6 +11,8 @@
 #include "game/player/DB.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UITopBannerView.h"
+#include "game/screens/tasks/UITaskView.h"
+#include "game/screens/events/calendar/UIChallengeView.h"
 
 namespace HotFix {
 namespace {
@@ -57,8 +59,8 @@ void HomeNavbar::OpenOnHome() {
 void HomeNavbar::CreatePages() {
     _pageRoots[HomeTab] = _uiHome;
     // WIRE AddPage(ShopTab, UIDialogView::Create<UIShopView>());
-    // WIRE AddPage(TaskTab, UIDialogView::Create<UITaskView>());
-    // WIRE AddPage(ChallengeTab, UIDialogView::Create<UIChallengeView>());
+    AddPage(TaskTab, UIDialogView::Create<UITaskView>());
+    AddPage(ChallengeTab, UIDialogView::Create<UIChallengeView>());
     // WIRE AddPage(RankTab, UIDialogView::Create<UIChartsView>());
 }
 
