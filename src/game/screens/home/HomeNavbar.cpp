@@ -9,10 +9,10 @@
 #include "game/managers/tasks/TaskItem.h"
 #include "game/managers/tasks/TaskMgr.h"
 #include "game/player/DB.h"
+#include "game/screens/events/calendar/UIChallengeView.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UITopBannerView.h"
 #include "game/screens/tasks/UITaskView.h"
-#include "game/screens/events/calendar/UIChallengeView.h"
 
 namespace HotFix {
 namespace {

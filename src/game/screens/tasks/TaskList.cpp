@@ -82,7 +82,8 @@ void TaskRow::ShowState(TaskItemState state) {
 void TaskRow::Claim() {
     const Ref<TaskItem> task = _task;
     if (!task || task->State() != TaskItemState::Finish) return;
-    const ItemPlacement placement = _tab == TabGroupType::Weekly ? ItemPlacement::weeklytask : ItemPlacement::alltimetask;
+    const ItemPlacement placement =
+        _tab == TabGroupType::Weekly ? ItemPlacement::weeklytask : ItemPlacement::alltimetask;
     DB::User().AddItem(ToItem(task->Reward().at(0)), task->Reward().at(1), DB::User().Level, placement);
     UITopBannerView::FlyItem(ItemID::Coin);
     task->Claim();
@@ -104,7 +105,8 @@ Task<> TaskList::Load() {
     co_await NextFrame();
     TabGroup& tab = *GlobalMgr::TaskMgr().GetTabGroup(_tab);
     tab.Sort();
-    Reload(static_cast<int>(tab.TaskGroupList().size()), _rowTemplate, [](const Ref<ListItemBase>& row) { row->SetActive(true); });
+    Reload(static_cast<int>(tab.TaskGroupList().size()), _rowTemplate,
+           [](const Ref<ListItemBase>& row) { row->SetActive(true); });
 }
 
 }  // namespace HotFix

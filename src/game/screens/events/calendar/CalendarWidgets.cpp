@@ -20,7 +20,8 @@ void ShowTrophy(const Ref<Image>& image, int month) {
 
 void MonthGrid::ParseComponentExt() {
     for (int slot = 0; slot < Root->ChildCount(); ++slot) {
-        AddClickEvent(Root->Child(slot)->Find<Button>("content"), {this, &MonthGrid::OnClickSlot, slot}, {.enableAni = false});
+        AddClickEvent(Root->Child(slot)->Find<Button>("content"), {this, &MonthGrid::OnClickSlot, slot},
+                      {.enableAni = false});
     }
     WhenDestroyed([this] { OnClickDay = nullptr; });
 }

@@ -106,7 +106,8 @@ Task<> UIChallengeView::AwardTrophy(int year, int month) {
     _uiImgChallange->SetAlpha(0);
     _uiImgChallange->FadeTo(1, 500ms).SetEase(Ease::OutBack);
     co_await trophy->ScaleTo(1, 500ms).SetEase(Ease::OutSine);
-    if (trophy->IsActiveInHierarchy()) trophy->ScaleTo(0.9f, 1500ms).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    if (trophy->IsActiveInHierarchy())
+        trophy->ScaleTo(0.9f, 1500ms).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
 }
 
 void UIChallengeView::DismissAward() {
@@ -150,7 +151,8 @@ Task<> UIChallengeView::OnClickNormalStart() {
         RefreshButtonState();  // Backing out of the picker must not cost a second ad.
     }
     UIChallengeViewControl::SaveChallengeDate(date.Year(), date.Month(), date.Day());
-    RuntimeUtils::OpenBooster(Challenge::DataToLevel(date.Month(), date.Day()), LevelType::Challenge, BoosterDialogSource::Challenge);
+    RuntimeUtils::OpenBooster(Challenge::DataToLevel(date.Month(), date.Day()), LevelType::Challenge,
+                              BoosterDialogSource::Challenge);
 }
 
 }  // namespace HotFix

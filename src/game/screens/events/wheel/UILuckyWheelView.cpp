@@ -86,7 +86,8 @@ void UILuckyWheelView::HideReward() {
 Task<> UILuckyWheelView::OnClickClaim() {
     if (_isSpinning) co_return;
     if (Model().HasGetAllReward()) co_return CloseSelf();
-    if (Model().IsFreeSpin() || co_await AdsUtils::I().ShowRewardAdsAsync(AdPlacement::ad_lucky_wheel, DB::User().Level)) {
+    if (Model().IsFreeSpin() ||
+        co_await AdsUtils::I().ShowRewardAdsAsync(AdPlacement::ad_lucky_wheel, DB::User().Level)) {
         co_await Spin();
     }
 }
@@ -124,7 +125,8 @@ Task<> UILuckyWheelView::ShowReward(Ref<LuckyWheelRewardItem> slot) {
     const Vec2 place = icon->AnchoredPosition();
     icon->SetPosition(slot->Icon->GetNode()->Position());
     icon->SetActive(true);
-    co_await icon->AnchorMoveTo(place, tuning->LuckyWheelRewardFlyTime).SetEase(tuning->LuckyWheelRewardFlyAnimationCurve);
+    co_await icon->AnchorMoveTo(place, tuning->LuckyWheelRewardFlyTime)
+        .SetEase(tuning->LuckyWheelRewardFlyAnimationCurve);
 
     _uiTxtRewardCount->FadeTo(1, tuning->LuckyWheelRewardAlphaChangeTime);
     co_await _uiTxtRewardDesc->FadeTo(1, tuning->LuckyWheelRewardAlphaChangeTime);

@@ -27,7 +27,8 @@ float WheelSpin::Advance(float seconds) {
         case SpeedPhase::Linear: TurnEvenly(seconds); break;
         case SpeedPhase::Down:
             _endRuntime = std::min(_endRuntime + seconds, _config->SlowdownTime);
-            _angle = _endStartAngle + speed * _endRuntime - 0.5f * speed / _config->SlowdownTime * _endRuntime * _endRuntime;
+            _angle =
+                _endStartAngle + speed * _endRuntime - 0.5f * speed / _config->SlowdownTime * _endRuntime * _endRuntime;
             break;
     }
     return _angle;

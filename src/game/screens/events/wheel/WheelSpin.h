@@ -1,4 +1,5 @@
-/// The motion of one spin of the lucky wheel: it speeds up, turns evenly, and slows down so that it stops on its target.
+/// The motion of one spin of the lucky wheel: it speeds up, turns evenly, and slows down so that it stops on its
+/// target.
 #pragma once
 
 #include "engine/scene/Component.h"
