@@ -14,6 +14,7 @@
 #include "game/screens/economy/UIAdRewardView.h"
 #include "game/screens/economy/UIShopView.h"
 #include "game/screens/economy/UIVideoRewardView.h"
+#include "game/screens/events/wheel/UILuckyWheelView.h"
 #include "game/screens/home/CollectionBarSubView.h"
 #include "game/screens/home/HomeChests.h"
 #include "game/screens/home/HomeIconColumns.h"
@@ -55,11 +56,14 @@ void UIBalloonHomeWindow::ParseComponent() {
 void UIBalloonHomeWindow::ParseComponentExt() {
     AddClickEvent(_uiBtnPlay, &PlayNextLevel, {.scale = 0.95f});
     AddClickEvent(_uiBtnNoADs, [] { Screens::I().ShowNoAdsOffer(); });
-    // WIRE AddClickEvent(_uiBtnSetting, [] {
-    // UIDialogManager::Instance().Show<UICommonSettingView>(DialogAniType::MoveIn,
-    // {UICommonSettingView::SettingType::MainSetting}); }); WIRE AddClickEvent(_uiBtnVideoReward, [] {
-    // UIDialogManager::Instance().Show<UIVideoRewardView>(DialogAniType::MoveIn); }); WIRE
-    // AddClickEvent(_uiBtnLuckyWheel, [] { UIDialogManager::Instance().Show<UILuckyWheelView>(); });
+    AddClickEvent(_uiBtnSetting, [] {
+        // WIRE UIDialogManager::Instance().Show<UICommonSettingView>(DialogAniType::MoveIn,
+        //                                                       {UICommonSettingView::SettingType::MainSetting});
+    });
+    AddClickEvent(_uiBtnVideoReward, [] {
+        // WIRE UIDialogManager::Instance().Show<UIVideoRewardView>(DialogAniType::MoveIn);
+    });
+    AddClickEvent(_uiBtnLuckyWheel, [] { UIDialogManager::Instance().Show<UILuckyWheelView>(); });
 
     ListenLanguage({this, &UIBalloonHomeWindow::RefreshLevel});
     ListenLanguage({this, &UIBalloonHomeWindow::RefreshLuckyWheelBtn});
