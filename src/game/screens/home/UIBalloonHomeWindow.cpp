@@ -57,8 +57,8 @@ void UIBalloonHomeWindow::ParseComponentExt() {
     AddClickEvent(_uiBtnPlay, &PlayNextLevel, {.scale = 0.95f});
     AddClickEvent(_uiBtnNoADs, [] { Screens::I().ShowNoAdsOffer(); });
     AddClickEvent(_uiBtnSetting, [] {
-        // WIRE UIDialogManager::Instance().Show<UICommonSettingView>(DialogAniType::MoveIn,
-        //                                                       {UICommonSettingView::SettingType::MainSetting});
+        UIDialogManager::Instance().Show<UICommonSettingView>(DialogAniType::MoveIn,
+                                                              {UICommonSettingView::SettingType::MainSetting});
     });
     AddClickEvent(_uiBtnVideoReward, [] {
         // WIRE UIDialogManager::Instance().Show<UIVideoRewardView>(DialogAniType::MoveIn);
