@@ -21,8 +21,9 @@ public:
         _id = Heap::AddTimer(start, interval, std::move(handler));
     }
 
-    /// The usual count-down: fires on the next frame and then once a second.
-    void EverySecond(Action<> handler) { Start(0, 1000, std::move(handler)); }
+    /// The usual count-down: fires on the next frame and then once a second. It is for redrawing from the clock, so the
+    /// seconds missed in the background are not made up.
+    void EverySecond(Action<> handler) { EverySecondFrom(0, std::move(handler)); }
 
     void Stop() {
         if (_id != 0) Heap::DelTimer(std::exchange(_id, 0));
@@ -32,6 +33,13 @@ public:
     bool IsStarted() const { return _id != 0; }
 
 private:
+    void EverySecondFrom(std::uint32_t start, Action<> handler) {
+        Start(start, 1000, [this, handler, lastFrame = std::int64_t{-1}]() mutable {
+            const bool isCatchingUp = std::exchange(lastFrame, Time::FrameCount()) == Time::FrameCount();
+            isCatchingUp ? EverySecondFrom(999, handler) : handler();
+        });
+    }
+
     TimerId _id = 0;
 };
 

@@ -84,7 +84,10 @@ float ActivityBase::HoursBetween(int64_t fromTicks, int64_t toTicks) {
 TimeSpan ActivityBase::GetRemainTime() const {
     if (IsStartedByHand() && IsClose()) return {};
     if (IsStartedByHand() && IsJoin()) return DateTime{JoinEndTimeTicks()} - Clock::Now();
-    return CheckIsInActivityTime() ? DateTime{EndTimeTicks()} - Clock::Now() : TimeSpan();
+    const auto window = FindActivityWindow(Config(), Clock::Now());
+    if (!window) return {};
+    // A locked event has never opened, so it has no saved end.
+    return (IsUnlock() ? DateTime{EndTimeTicks()} : window->End) - Clock::Now();
 }
 
 std::string ActivityBase::GetRemainTimeFormat() const {

@@ -1,5 +1,6 @@
 #include "game/screens/home/UIActivityStartView.h"
 
+#include "core/localization/LanguageText.h"
 #include "core/resources/ResourceManager.h"
 #include "core/resources/SpriteAtlasMgr.h"
 #include "game/managers/GlobalMgr.h"
@@ -101,6 +102,10 @@ void UIActivityStartView::ShowUnlocked(bool showFinger) {
 
 void UIActivityStartView::ShowLocked() {
     _lockContent->SetActive(true);
+    // The label's own text is the format. It has to stop following the language, which would bring that back.
+    const Ref<LanguageText> localized = _unlockLevelText->GetComponent<LanguageText>();
+    localized->SetText();
+    localized->SetLanguageID("");
     _unlockLevelText->SetText(Format(_unlockLevelText->GetText(), _activity->Config().UnlockLevel));
     if (_activityType == EActivityType::FireworkRush || _activityType == EActivityType::Treasure) {
         ShowTimeAndLives();
