@@ -40,6 +40,7 @@ public:
     void PlayMusic(int id, const std::string& name, float vol, bool isLoop);
     void StopBgm();
     void PauseBgm() { StopBgm(); }
+    bool IsBgmPlaying() const { return _bgm > 0; }
     /// The sound id of the music asked for last.
     int BgmId() const { return _bgm_id; }
     void SetBgmId(int id) { _bgm_id = id; }

@@ -83,7 +83,7 @@ void UICommonSettingView::ToggleMusic() {
     ShowSwitches();
     if (on) {
         SoundExtend::PlayBackGroundSound(SoundId::Music, true);
-    } else {
+    } else if (SoundManager::Instance().IsBgmPlaying()) {  // Home is silent until the first level of a run.
         SoundManager::Instance().PauseBgm();
     }
 }

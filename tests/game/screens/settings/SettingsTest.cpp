@@ -37,7 +37,7 @@ TEST_F(Settings, OnlyARatingAboveThreeStarsReachesTheStore) {
         Testing::Tap(app, card->Require("RateBtn"));
         EXPECT_FALSE(UIDialogManager::Instance().CurrentView());
         EXPECT_EQ(DB::User().HasShownReview(), reaches);
-        EXPECT_EQ(bridge->Calls.size(), reaches ? 1 : 0);
+        EXPECT_EQ(bridge->Count("Common.requestGooglePlayReview"), reaches ? 1 : 0);
     }
 }
 
