@@ -29,6 +29,11 @@ Json Pref(const std::string& key) {
     return value ? std::visit([](const auto& stored) { return Json(stored); }, *value) : Json();
 }
 
+Json Item(const std::string& name) {
+    const Json items = Json::parse(Prefs::GetString("User.items"), nullptr, /*allow_exceptions=*/false);
+    return items.is_object() ? items.value(name, 0) : 0;
+}
+
 template <Json (*Read)(const std::string&)>
 Json Tell(Driver&, const Arguments& arguments) {
     return Read(arguments[0]);
@@ -36,8 +41,8 @@ Json Tell(Driver&, const Arguments& arguments) {
 
 template <bool Equal>
 Json Expect(Driver&, const Arguments& arguments) {
-    constexpr Json (*kReaders[])(const std::string&){TextOf, Shown, Pref};
-    const Json value = kReaders[arguments.Choice(0, {"text", "shown", "pref"})](arguments[1]);
+    constexpr Json (*kReaders[])(const std::string&){TextOf, Shown, Pref, Item};
+    const Json value = kReaders[arguments.Choice(0, {"text", "shown", "pref", "item"})](arguments[1]);
     const std::string found = value.is_string() ? value.get<std::string>() : value.dump(), named = arguments.From(2);
     if ((found == named) != Equal) {
         Fail("{} {} is \"{}\"{}", arguments[0], arguments[1], found, Equal ? ", not \"" + named + '"' : "");
@@ -103,8 +108,9 @@ const Command kCommands[]{
     {"text", "NODE", Tell<TextOf>},
     {"shown", "NODE", Tell<Shown>},
     {"pref", "KEY", Tell<Pref>},
-    {"expect", "text|shown|pref ARG VALUE", Expect<true>},
-    {"expect-not", "text|shown|pref ARG VALUE", Expect<false>},
+    {"item", "NAME", Tell<Item>},
+    {"expect", "text|shown|pref|item ARG VALUE", Expect<true>},
+    {"expect-not", "text|shown|pref|item ARG VALUE", Expect<false>},
     {"tree", "[NODE]", Tree},
     {"tappable", "", Tappable},
     {"shot", "FILE.png", Shot},
