@@ -5,6 +5,11 @@
 #include "game/screens/UIWindowHelper.h"
 #include "game/screens/home/UIActivityStartView.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
+#include "game/screens/economy/UIBundleOfferView.h"
+#include "game/screens/economy/UIHeartInfoView.h"
+#include "game/screens/economy/UINoADView.h"
+#include "game/screens/economy/UIShopView.h"
+#include "game/screens/economy/UISuccessfulView.h"
 #include "game/screens/shared/UINetworkTipsView.h"
 #include "game/screens/shared/UIToastView.h"
 #include "game/screens/shared/UITopBannerView.h"
@@ -22,6 +27,13 @@ public:
     // Levels.
 
     // The economy.
+    void ShowHearts() override { UIDialogManager::Instance().Show<UIHeartInfoView>(DialogAniType::MoveIn); }
+    void ShowShop(const ShopParam& param) override {
+        UIDialogManager::Instance().Show<UIShopView>(DialogAniType::None, {param});
+    }
+    void ShowNoAdsOffer() override { UIDialogManager::Instance().Show<UINoADView>(DialogAniType::MoveIn); }
+    void ShowBundleOffer(const Ref<BundleData>& offer) override { UIBundleOfferView::Open(offer); }
+    void ShowPurchaseSuccess() override { UISuccessfulView::Open(); }
 
     // Events.
 

@@ -89,13 +89,7 @@ TEST_F(Purchases, EveryRowPaidAsTheGameWasKilledIsGrantedAtTheNextStart) {
         Settle();
         Restart();
         OpenShop();
-        // Such a delivery of a lasting product cannot be told from a restore, which gives the ad removal alone.
-        if (IapManager::IsAdsProduct(row.Items)) {
-            ExpectGrantedOnce(Config().cfgTStore.At(20000));
-            DB::Shop().Data.Remove(20000);
-        } else {
-            ExpectGrantedOnce(row);
-        }
+        ExpectGrantedOnce(row);
     }
     Restart();
     OpenShop();

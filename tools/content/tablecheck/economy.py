@@ -55,7 +55,9 @@ def _check_store(tables):
         row.names("StoreID", catalogue, [row.StoreID])
         if product := catalogue.get(row.StoreID):
             row.need("Price", row.Price == product.Price, "differs from the price in TStoreProduct")
-            product.need("ProductType", product.ProductType == int(removes_ads), "must be 1 for ad removal, else 0")
+            # A lasting product that arrives after a restart counts as a restore, which grants the ad removal alone.
+            lasts = _items_of(row) == {NO_ADS}
+            product.need("ProductType", product.ProductType == int(lasts), "must be 1 for ad removal alone, else 0")
 
     sold = {row.StoreID for row in priced}
     for product in catalogue:

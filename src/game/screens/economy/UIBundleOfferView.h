@@ -16,15 +16,13 @@ protected:
     using UIDialogView::UIDialogView;
 
     void ParseComponentExt() override;
-    /// Fills the dialog from `_bundleData`.
+    /// Fills in from `_bundleData` what only this kind of dialog shows.
     virtual void ShowOffer() = 0;
     Task<> ShowTitleArt(std::string spriteName);
     /// Asks for the offer's store row at that place, if it has one.
     void Buy(size_t storeIndex);
 
     Ref<BundleData> _bundleData;
-    Bound<Text> _titleText{this, "Root/Content/TitleText"};
-    Bound<Text> _uiTxtPrice{this, "Root/Content/uiBuyBtn/uiTxtPrice"};
 
 private:
     void OnActive(const Args& args) override;
@@ -37,6 +35,8 @@ private:
     Bound<Image> _uiTitleBG{this, "Root/Content/ImgRoot/uiTitleBG"};
     Bound<Button> _closeBtn{this, "Root/Content/ImgRoot/CloseBtn"};
     Bound<Button> _uiBuyBtn{this, "Root/Content/uiBuyBtn"};
+    Bound<Text> _titleText{this, "Root/Content/TitleText"};
+    Bound<Text> _uiTxtPrice{this, "Root/Content/uiBuyBtn/uiTxtPrice"};
     Bound<Text> _timerText{this, "Root/Content/uiTimerObject/TimerText"};
     ViewTimer _countDown{this};
     const TStore* _storeCfg = nullptr;  // the row last asked for

@@ -16,7 +16,7 @@ private:
     void RefreshContent();
     void ShowSlots();
     void ShowTimeLeft();
-    void OnClickFree();
+    Task<> OnClickFree();
     void OnClickCoin();
     Task<> OnClickAd();
     void OnClickClose();

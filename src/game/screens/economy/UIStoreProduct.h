@@ -9,7 +9,7 @@ namespace HotFix {
 
 class UIStoreProduct : public UIBaseView {
 public:
-    /// Empty for an unknown row, one without a template or a type without a cell, and once `build` is cancelled.
+    /// Empty for an unknown row, one without a template or a type without a cell. Cancelling `build` abandons it.
     static Task<Ref<UIStoreProduct>> Create(std::string productID, Ref<Node> parent, CancelToken build = {});
 
     /// Shows the cell at once.

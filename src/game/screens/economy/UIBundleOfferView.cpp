@@ -1,0 +1,74 @@
+#include "game/screens/economy/UIBundleOfferView.h"
+
+#include "core/resources/SpriteAtlasMgr.h"
+#include "framework/time/DateUtils.h"
+#include "game/managers/offers/BundleDataModel.h"
+#include "game/screens/economy/StoreRows.h"
+#include "game/screens/economy/UICombineBundleView.h"
+#include "game/screens/economy/UINormalBundleView.h"
+
+namespace HotFix {
+
+void UIBundleOfferView::Open(const Ref<BundleData>& offer) {
+    if (offer->Type == BundleType::CombineBundle) {
+        UIDialogManager::Instance().Show<UICombineBundleView>(DialogAniType::MoveIn, {offer});
+    } else {
+        UIDialogManager::Instance().Show<UINormalBundleView>(DialogAniType::MoveIn, {offer});
+    }
+}
+
+void UIBundleOfferView::ParseComponentExt() {
+    AddClickEvent(_uiBuyBtn, &UIBundleOfferView::OnBuyBundle);
+    AddClickEvent(_closeBtn, &UIBundleOfferView::OnClickClose);
+    Listen(BundleDataModel::Instance(), BundleEvent::BundleBuySuccess, {this, &UIBundleOfferView::OnBuySuccess});
+}
+
+void UIBundleOfferView::OnActive(const Args& args) {
+    const auto offer = args.Find<Ref<BundleData>>(0);
+    if (!offer) return;  // Woken: it stays as it was.
+
+    _bundleData = *offer;
+    _countDown.EverySecond({this, &UIBundleOfferView::RefreshCoolDown});
+    RefreshCoolDown();
+    if (!_bundleData->BundleStores.empty()) {
+        _uiTxtPrice->SetText(PriceOf(*_bundleData->BundleStores.front()));
+        _titleText->SetText(LangMgr::GetTxt(_bundleData->TitleLangId));
+    }
+    ShowOffer();
+}
+
+Task<> UIBundleOfferView::ShowTitleArt(std::string spriteName) {
+    co_await WhileAlive(this);
+    const Ref<Sprite> art = co_await SpriteAtlasMgr::Instance().LoadSprite(spriteName);
+    _uiTitleBG->SetSprite(art);
+}
+
+void UIBundleOfferView::RefreshCoolDown() {
+    if (_bundleData->IsPassed()) {
+        _timerText->SetText("0m0s");
+        _countDown.Stop();
+    } else {
+        _timerText->SetText(DateUtils::FormatToCommonFormat2(_bundleData->GetLastTime()));
+    }
+}
+
+void UIBundleOfferView::Buy(size_t storeIndex) {
+    if (storeIndex >= _bundleData->BundleStores.size()) return;
+    _storeCfg = _bundleData->BundleStores[storeIndex];
+    BundleDataModel::Instance().RequestBuyBundle(_bundleData, _storeCfg->ID);
+}
+
+void UIBundleOfferView::OnBuySuccess(const BaseEvent& event) {
+    if (_storeCfg && event.As<int>() == _storeCfg->ID) OnClickClose();
+}
+
+void UIBundleOfferView::OnClickClose() {
+    UIDialogManager::Instance().Close(this, DialogAniType::FadeMoveOut);
+}
+
+void UIBundleOfferView::OnClosed() {
+    UIDialogView::OnClosed();
+    Global::DispatchEvent(GlobalEvent::CheckPush);
+}
+
+}  // namespace HotFix
