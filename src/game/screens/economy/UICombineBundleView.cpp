@@ -26,7 +26,7 @@ void UICombineStoreView::OnClickBuy() const {
 }
 
 void UICombineBundleView::ParseComponent() {
-    for (int index = 0; Ref<UICombineStoreView>& cell : _cells) {
+    for (int index = 0; Ref<UICombineStoreView> & cell : _cells) {
         cell = Make<UICombineStoreView>(index);
         cell->BindView(_uiHeartStoreList->Child(++index));  // Child 0 is the list's backing.
         cell->SetActive(false);

@@ -23,7 +23,8 @@ constexpr auto kClaimedMark = "Ok";
 
 ItemPlacement PlacementOf(const TVideoReward& reward) {
     using enum ItemPlacement;
-    constexpr std::array kById{videoReward_Free, videoReward_Ads1, videoReward_Ads2, videoReward_Ads3, videoReward_Ads4};
+    constexpr std::array kById{videoReward_Free, videoReward_Ads1, videoReward_Ads2, videoReward_Ads3,
+                               videoReward_Ads4};
     const auto index = static_cast<size_t>(reward.ID - 1);
     return index < kById.size() ? kById[index] : None;
 }

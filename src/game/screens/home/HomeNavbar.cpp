@@ -9,6 +9,7 @@
 #include "game/managers/tasks/TaskItem.h"
 #include "game/managers/tasks/TaskMgr.h"
 #include "game/player/DB.h"
+#include "game/screens/economy/UIShopView.h"
 #include "game/screens/events/calendar/UIChallengeView.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UITopBannerView.h"
@@ -58,7 +59,7 @@ void HomeNavbar::OpenOnHome() {
 
 void HomeNavbar::CreatePages() {
     _pageRoots[HomeTab] = _uiHome;
-    // WIRE AddPage(ShopTab, UIDialogView::Create<UIShopView>());
+    AddPage(ShopTab, UIDialogView::Create<UIShopView>());
     AddPage(TaskTab, UIDialogView::Create<UITaskView>());
     AddPage(ChallengeTab, UIDialogView::Create<UIChallengeView>());
     // WIRE AddPage(RankTab, UIDialogView::Create<UIChartsView>());

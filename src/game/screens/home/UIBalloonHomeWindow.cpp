@@ -60,9 +60,8 @@ void UIBalloonHomeWindow::ParseComponentExt() {
         UIDialogManager::Instance().Show<UICommonSettingView>(DialogAniType::MoveIn,
                                                               {UICommonSettingView::SettingType::MainSetting});
     });
-    AddClickEvent(_uiBtnVideoReward, [] {
-        // WIRE UIDialogManager::Instance().Show<UIVideoRewardView>(DialogAniType::MoveIn);
-    });
+    AddClickEvent(_uiBtnVideoReward,
+                  [] { UIDialogManager::Instance().Show<UIVideoRewardView>(DialogAniType::MoveIn); });
     AddClickEvent(_uiBtnLuckyWheel, [] { UIDialogManager::Instance().Show<UILuckyWheelView>(); });
 
     ListenLanguage({this, &UIBalloonHomeWindow::RefreshLevel});
@@ -173,8 +172,9 @@ void UIBalloonHomeWindow::OnItemUpdate(const BaseEvent& event) {
 
 void UIBalloonHomeWindow::OnShopClosed(const BaseEvent& event) {
     if (event.As<ShopParam>().IsPay) return;
-    // WIRE UIDialogManager::Instance().Show<UIAdRewardView>(DialogAniType::MoveIn,
-    // {UIAdRewardView::Param{DB::User().Level, ItemID::Coin, AdPlacement::ad_more_coin, ItemPlacement::nocoinpopup}});
+    UIDialogManager::Instance().Show<UIAdRewardView>(
+        DialogAniType::MoveIn,
+        {UIAdRewardView::Param{DB::User().Level, ItemID::Coin, AdPlacement::ad_more_coin, ItemPlacement::nocoinpopup}});
 }
 
 void UIBalloonHomeWindow::Dispose() {
