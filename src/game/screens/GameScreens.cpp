@@ -10,6 +10,7 @@
 #include "game/screens/economy/UISuccessfulView.h"
 #include "game/screens/home/UIActivityStartView.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
+#include "game/screens/results/UIBoosterView.h"
 #include "game/screens/shared/UINetworkTipsView.h"
 #include "game/screens/shared/UIToastView.h"
 #include "game/screens/shared/UITopBannerView.h"
@@ -25,6 +26,9 @@ public:
     }
 
     // Levels.
+    void ShowBoosterPicker(const BoosterViewParam& param) override {
+        UIDialogManager::Instance().Show<UIBoosterView>(DialogAniType::MoveIn, {param});
+    }
 
     // The economy.
     void ShowHearts() override { UIDialogManager::Instance().Show<UIHeartInfoView>(DialogAniType::MoveIn); }

@@ -47,9 +47,10 @@ void ShowProgress(const Ref<Text>& label, const Ref<Image>& fill, Progress progr
 }  // namespace
 
 void HomeChests::ParseComponentExt() {
-    // WIRE AddClickEvent(_levelBox, [] {
-    // UIDialogManager::Instance().Show<UIChestToLevelView>(DialogAniType::FadeMoveIn,
-    // {UIChestToLevelView::PageType::LevelBox}); });
+    AddClickEvent(_levelBox, [] {
+        UIDialogManager::Instance().Show<UIChestToLevelView>(DialogAniType::FadeMoveIn,
+                                                             {UIChestToLevelView::PageType::LevelBox});
+    });
     AddClickEvent(_starBox, &HomeChests::OnStarBoxClick);
 }
 
@@ -61,8 +62,8 @@ void HomeChests::SetBoxProgress() {
 void HomeChests::OnStarBoxClick() {
     const TStarChest* chest = NextStarChest();
     if (!chest || !DB::User().IsEnough(ItemID::Star, chest->GoalNum)) {
-        // WIRE UIDialogManager::Instance().Show<UIChestToLevelView>(DialogAniType::FadeMoveIn,
-        // {UIChestToLevelView::PageType::StarBox});
+        UIDialogManager::Instance().Show<UIChestToLevelView>(DialogAniType::FadeMoveIn,
+                                                             {UIChestToLevelView::PageType::StarBox});
         return;
     }
 

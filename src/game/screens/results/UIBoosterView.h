@@ -31,7 +31,7 @@ private:
     Task<bool> BuildSlots();
     void ShowWinningStreak();
     void ShowDoubleCollect();
-    void TickDoubleCollect();
+    void TickDoubleCollect(DateTime endTime);
     Task<> CheckGuides();
 
     void OnWinningStreakInfo();

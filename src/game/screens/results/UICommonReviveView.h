@@ -33,6 +33,7 @@ private:
 
     bool IsTimeOut() const { return Params.ReviveType == ReviveType::TimeRunOut; }
     void ShowLoss();
+    void ShowTerms();
     Task<> ShowCloseButtonLater();
     void ShowFreeOffer();
     void ShowPaidOffers();
@@ -53,8 +54,15 @@ private:
 
     Bound<Text> _uiTxtHint{this, "Root/Content/uiSpriteHint/uiTxt"};
     Bound<Node> _uiFailedNode{this, "Root/Content/uiFailedNode"};
+    Bound<Text> _uiTxtFailedDes{this, "//uiTxtFailedDes"};
+    Bound<Text> _uiTxtMissBalloon{this, "//uiTxtMissBalloon"};
+    Bound<Text> _uiTxtMissStars{this, "//uiTxtMissStars"};
     Bound<Node> _uiWinningStreakNode{this, "Root/Content/uiWinningStreakNode"};
+    Bound<Image> _uiWinningStreakIcon{this, "//uiWinningStreakIcon"};
+    Bound<Text> _uiTxtWinningStreak{this, "//uiTxtWinningStreak"};
+    Bound<Text> _uiTxtWinningAddTime{this, "//uiTxtWinningAddTime"};
     Bound<Node> _uiMissHeartNode{this, "Root/Content/uiMissHeartNode"};
+    Bound<Node> _uiButtons{this, "Root/Content/uiButtons"};
     Bound<Button> _uiBtnFreeRevive{this, "//uiBtnFreeRevive"};
     Bound<Button> _uiBtnCoinRevive{this, "//uiBtnCoinRevive"};
     Bound<Button> _uiBtnAdRevive{this, "//uiBtnAdRevive"};

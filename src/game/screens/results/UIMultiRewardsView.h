@@ -20,6 +20,7 @@ private:
     void OnShowed() override;
 
     void FollowArrow();
+    void ShowReward();
     Task<> OnVideo();
     Task<> CloseWith(int stars);
 

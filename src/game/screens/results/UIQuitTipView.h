@@ -18,9 +18,9 @@ public:
 private:
     void ParseComponentExt() override;
     void Refresh(const Args& args) override;
-    void OnStay();
     void OnReplay();
     void OnQuit();
+    void Answer(const char* event);
 
     Bound<Button> _uiBtnStay{this, "Root/Content/BuyBtnNode/uiBtnStay"};
     Bound<Button> _uiBtnQuit{this, "Root/Content/BuyBtnNode/uiBtnQuit"};

@@ -7,6 +7,8 @@
 
 namespace HotFix {
 
+struct TMainLevelPassReward;
+struct TStarChest;
 struct UIUniversalChestParam;
 
 class UISettlementView : public UIDialogView {
@@ -40,17 +42,19 @@ private:
     void ShowBoarder(LevelBoarderType type);
     void ShowIntelligence(int intelligence);
     UIUniversalChestParam ChestAt(const Ref<Node>& icon) const;
-    Task<> ClaimLevelChest(IntList ids, IntList counts);
-    Task<> ClaimStarChest(IntList ids, IntList counts, int starMax);
+    Task<> ClaimLevelChest(const TMainLevelPassReward* row);
+    Task<> ClaimStarChest(const TStarChest* row);
     void Finish();
 
     bool HasWatchedVideoToday() const;
+    int VideoCoins() const;
     void ShowVideoCoins();
     Task<> OnVideoCoins();
     void ShowDailyGiftButton();
     void OnDailyGift();
     void OnNext();
     void OnHome();
+    void Leave(AdPlacement interstitial);
 
     Bound<Text> _uiTitleTxt{this, "Root/Content/uiTitleTxt"};
     Bound<Node> _starImage{this, "Root/Content/StarImage"};
@@ -70,6 +74,7 @@ private:
     Param _settlementParam;
     int64_t _lastRVTimeStamp = 0;  // a date's binary form; 0 for never
     bool _hasNewActivityUnlock = false;
+    bool _isVideoPaid = false;
 };
 
 }  // namespace HotFix

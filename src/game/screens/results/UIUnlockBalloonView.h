@@ -4,6 +4,10 @@
 
 #include "game/screens/results/UISettlementView.h"
 
+namespace Shell {
+class Balloon3D;
+}
+
 namespace HotFix {
 
 struct TBalloonType;
@@ -25,7 +29,8 @@ struct UIUnlockBalloonParam {
 
 class UIUnlockBalloonView : public UIDialogView {
 public:
-    UIUnlockBalloonView() : UIDialogView("uiUnlockBalloon") {}
+    UIUnlockBalloonView();
+    ~UIUnlockBalloonView() override;
 
 private:
     void ParseComponentExt() override;
@@ -35,15 +40,16 @@ private:
 
     Task<> Present();
     Task<> LoadBalloon(const TBalloonType* kind, Ref<Node> slot);
-    Task<> Turn(CancelToken turning);
+    Task<> Turn();
+    void ReturnBalloons();
     void OnGet();
 
     Bound<Node> _balloonContent{this, "Content/BalloonContent"};
     Bound<Button> _getBtn{this, "Content/GetBtn"};
 
     UIUnlockBalloonParam _param;
-    std::vector<Ref<Node>> _balloonList, _balloonModelList;
-    CancelSource _turning;
+    std::vector<Ref<Shell::Balloon3D>> _balloonList;
+    std::vector<Ref<Node>> _balloonModelList;
     bool _isLoaded = false;
 };
 

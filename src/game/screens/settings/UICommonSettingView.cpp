@@ -110,9 +110,9 @@ void UICommonSettingView::OpenPolicy() {
     Device::OpenUrl(FrameworkSetting::Setting().PolicyUrl);
 }
 
-void UICommonSettingView::AskToQuit([[maybe_unused]] bool toHome) {
+void UICommonSettingView::AskToQuit(bool toHome) {
     UIDialogManager::Instance().Close(this);
-    // WIRE UIDialogManager::Instance().Show<UIQuitTipView>(DialogAniType::MoveIn, {toHome});
+    UIDialogManager::Instance().Show<UIQuitTipView>(DialogAniType::MoveIn, {toHome});
 }
 
 }  // namespace HotFix
