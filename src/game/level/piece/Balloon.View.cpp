@@ -1,5 +1,6 @@
 // Dressing a balloon's view and giving it back. Any load may outlast the view or the look it was for, so each looks
 // at the balloon again when it completes.
+#include "engine/ui/Graphic.h"
 #include "game/level/piece/Balloon.h"
 #include "core/Logger.h"
 #include "core/resources/ResPathUtils.h"
@@ -164,7 +165,10 @@ Task<> Balloon::ShowEffect(std::string effectName, float hideOffset, float scale
     Ref<Node> effect;
     if (View()) effect = co_await ResourceManager::ConstructObjAsync("Effect/" + effectName + ".prefab");
     if (!View()) Collect(effect);
-    if (effect) Place(effect, View()->Parent(), View()->LocalPosition(), scale);
+    if (effect) {
+        TintShreds(effect);
+        Place(effect, View()->Parent(), View()->LocalPosition(), scale);
+    }
 
     float left = hideOffset;
     if (preHideTime > 0.01f) {
@@ -179,6 +183,13 @@ Task<> Balloon::ShowEffect(std::string effectName, float hideOffset, float scale
         co_await Delay(EffectAfterglow);
     }
     Collect(effect);
+}
+
+void Balloon::TintShreds(const Ref<Node>& effect) const {
+    const auto shreds = effect->Find<Graphic>("Shreds");
+    if (!shreds || !_balloonConfig) return;
+    const IntList& rgb = _balloonConfig->Color;
+    shreds->SetColor(rgb.size() < 3 ? kWhite : Color(rgb[0], rgb[1], rgb[2], 255) / 255.f);
 }
 
 void Balloon::ChangeParent(const Ref<Node>& parent, Vec3 defaultScale) {

@@ -114,6 +114,8 @@ public:
     /// Shows "Effect/<effectName>.prefab" on the balloon for `hideOffset` seconds, hiding the view `preHideTime` before
     /// the end. With `needReceive` the balloon is Delete at once and recycled at the end.
     Task<> ShowEffect(std::string effectName, float hideOffset, float scale, bool needReceive, float preHideTime);
+    /// Gives the effect's child "Shreds", if it has one, this balloon's colour.
+    void TintShreds(const Ref<Node>& effect) const;
     void ChangeParent(const Ref<Node>& parent, Vec3 defaultScale);
     /// Gives the view and all that hangs on it back to the pools. Harmless when repeated.
     void Receive();

@@ -20,8 +20,6 @@ public:
     void CheckHideAutoCollect();
     void ShrinkButton();
 
-    void Dispose() override;
-
 private:
     void ParseComponentExt() override;
     void HideButton();

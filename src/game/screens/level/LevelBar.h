@@ -20,6 +20,8 @@ public:
     void CheckGame(Ref<Balloon> balloon);
     /// Pops the balloon's triple if it is complete, with all that follows from a pop.
     Task<> Delete(Ref<Balloon> balloon);
+    /// Shows a burst in the balloon's colour at a point over the bar.
+    Task<> Burst(Ref<Balloon> balloon, Vec3 point, std::string effectPath);
     /// Offers a revive if the bar is full and at rest.
     void FailGame();
     /// A resumed bar may hold a complete triple, or be full.
@@ -28,6 +30,7 @@ public:
 private:
     void TrackFirstClick();
     void PullVinePartner(const Ref<Balloon>& balloon);
+    void CheckNextTriple(int kind);
     Task<> DeleteBalloon(BalloonList triple);
     void ShowInGameAds() const;
 

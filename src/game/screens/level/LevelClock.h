@@ -33,12 +33,15 @@ private:
     void RegisterUIEvent() override;
     void ShowSeconds(int seconds);
     void Pulse(int times);
+    void StopWarning();
     void TimeOut();
+    float ShareOfLevel(float seconds) const;
     std::array<Ref<Image>, 3> TimeBars() const;
     void OnGameTimeChange(bool isAnimated);
     void UpdateTimeSlider();
     void OnStartFreezeTime();
     void PlayIceEffect();
+    void ShowFrost(bool shown) const;
     void SetFreezeTime();
     Tween SweepIce(float from, float to);
 

@@ -24,8 +24,6 @@ public:
     /// higher `order` takes a little longer.
     static Tween FlyToTopBar(const Ref<Node>& node, Vec3 start, Vec3 end, int order);
 
-    void Dispose() override;
-
 private:
     void ParseComponent() override;
     void DoCombo();

@@ -10,18 +10,16 @@ public:
     using LevelPart::LevelPart;
 
     void RefreshButtons();
-    void StopAutoPlayer() { _autoPlayer.Renew(); }
 
 private:
     void ParseComponentExt() override;
     void RegisterUIEvent() override;
     void Finish();
     void StartAutoPlayer();
-    Task<> RunAutoPlayer(CancelToken run);
+    Task<> RunAutoPlayer();
 
     Bound<Button> _uiBtnNext{this, "Content/uiBtnNext"};
     Bound<Button> _uiBtnAI{this, "uiSafeArea/uiTop/uiBtnAI"};
-    CancelSource _autoPlayer;
     Task<> _autoPlay;
 };
 

@@ -30,7 +30,7 @@ private:
     void OnNextLevel() const;
 
     Task<> OnHandleReviveEvent(BaseEvent event);
-    Task<bool> ReviveFromFullBar(Constant::ReviveType pass);
+    Task<> ReviveFromFullBar(Constant::ReviveType pass);
     void ReviveFromTimeOut(const ReviveResult& result);
     void OnGameFailed();
     void OnReplay(const BaseEvent& event);
@@ -43,6 +43,8 @@ private:
     void OnReplayGame();
     void DoGoHome(bool needClearArchiveLevel);
 
+    int BalloonsLeft() const { return static_cast<int>(Control().Layers.size()); }
+    const char* FailType() const { return _isTimeout ? "Time" : "Space"; }
     void SendFailTrack(bool isTimeout);
     void ReviveLevelTrackLogic(const std::string& result) const;
     void SendQuitLevelTrack(const std::string& placement) const;

@@ -41,6 +41,7 @@ private:
     Task<> DoPropsCollectAni(ItemID item, int num);
 
     Bound<Node> _3DGameEvent{this, "Content/3DGameEvent"};
+    Bound<Node> _aboveBar{this, "Content/SlotContent/AboveBar"};
     std::string _guideId;
     BalloonList _listGuideBalloons;
 };

@@ -14,9 +14,8 @@ class LevelScene : public LevelPart {
 public:
     using LevelPart::LevelPart;
 
-    /// Builds the scene for the first play, and shows it again for the later ones.
+    /// Builds the scene for the first play, and shows it again for the later ones. It is hidden with the window.
     Task<> InitScene3D();
-    void Hide();
 
     const Ref<Camera>& Camera3D() const { return _camera3D; }
     /// The parents of the board's views and of the bar's.
@@ -35,6 +34,8 @@ public:
     Task<> AdjustSceneNode();
     /// Flies the board in, in one of three ways. It leaves the play Waiting.
     Task<> DoBalloonInSceneAni();
+    /// Moves a board balloon's view onto its anchor. It cannot be tapped on the way.
+    static Tween GlideToAnchor(const Ref<Balloon>& balloon, Seconds duration);
     /// Puts a view that has come back from the bar among the board's again.
     void ReturnToBoard(const Ref<Balloon>& balloon) const;
 
@@ -53,12 +54,12 @@ private:
     float FittingScale() const;
     void OrderBoard(Entry entry) const;
     void PlaceForEntry(const Ref<Balloon>& balloon, Entry entry) const;
+    static void FlyIn(const Ref<Balloon>& balloon);
 
     Bound<Node> _uiBalloonAnchor{this, "Content/uiBalloonAnchor"};
     Ref<Node> _gameScene3D, _collectSlots3D, _balloons3D, _anchors;
     Ref<Camera> _camera3D;
     Ref<Image> _backGround;
-    bool _isLaidOut = false;
 };
 
 }  // namespace HotFix

@@ -40,9 +40,10 @@ private:
     void ShowSlotBackGroundAnimation(bool isSortSlot, const BaseEvent& event);
     void SetSlotShadowActive(bool active, const BaseEvent& event);
     void ShowSlotWarning();
+    Ref<SpriteRenderer> DressLastSlot(const char* spriteName, Color color) const;
 
     Bound<Node> _uiSlotPositions{this, "Content/SlotContent/uiSlotPositions"};
-    Ref<Node> _slot3D;
+    Ref<Node> _slot3D, _tray;
     std::vector<Slot> _slots;
     bool _isWarning = false;
 };

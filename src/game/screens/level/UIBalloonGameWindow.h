@@ -41,7 +41,7 @@ public:
     ~UIBalloonGameWindow() override;
 
     /// Opens the window, which starts that level.
-    static Ref<UIBalloonGameWindow> Open(const StartGameEventParam& param);
+    static Ref<UIBalloonGameWindow> OpenLevel(const StartGameEventParam& param);
 
     /// What the running play was started with.
     StartGameEventParam StartParam;
@@ -104,6 +104,8 @@ private:
 
     template <class Part>
     Ref<Part> AddPart();
+    void EndPendingSteps();
+    std::array<Ref<CanvasGroup>, 2> CanvasGroups() const;
     void ShowUI();
     void RefreshUI();
     Task<> RunFrameLoop(CancelToken loop);
@@ -112,10 +114,10 @@ private:
 
     Bound<CanvasGroup> _contentCanvasGroup{this, "Content"};
     Bound<CanvasGroup> _safeAreaCanvasGroup{this, "uiSafeArea"};
-    Bound<Node> _uiPropsRect{this, "Content/uiPropsRect"};
     Bound<Node> _uiBannerBottom{this, "Content/uiBannerBottom"};
     Bound<Button> _uiBtnSetting{this, "uiSafeArea/uiTop/uiBtnSetting"};
     Bound<Text> _uiTxtLevel{this, "uiSafeArea/uiTop/uiStar/uiTxtLevel"};
+    std::map<ItemID, Ref<Node>> _uiItems;
 
     Ref<UIBalloonGameControl> _wndControl;
     PlayScope _play;
