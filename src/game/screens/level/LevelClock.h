@@ -2,11 +2,8 @@
 /// freeze, and the clock that brings more time after a revive.
 #pragma once
 
+#include "engine/anim/Skeleton.h"
 #include "game/screens/level/LevelPart.h"
-
-namespace Engine {
-class Skeleton;
-}
 
 namespace HotFix {
 

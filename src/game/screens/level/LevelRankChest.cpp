@@ -1,6 +1,5 @@
 #include "game/screens/level/LevelRankChest.h"
 
-#include "engine/ui/Slider.h"
 #include "game/config/ConfigMgr.h"
 #include "game/player/DB.h"
 #include "game/player/ads/AdsUtils.h"

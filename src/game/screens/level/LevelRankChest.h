@@ -2,11 +2,8 @@
 /// rewards are claimed; the last chest of the chain repeats for ever.
 #pragma once
 
+#include "engine/ui/Slider.h"
 #include "game/screens/level/LevelPart.h"
-
-namespace Engine {
-class Slider;
-}
 
 namespace HotFix {
 

@@ -1,0 +1,208 @@
+// The level as a player meets it: what is in sight, and a bot that plays it with one finger.
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "game/contracts/GuideId.h"
+#include "game/screens/UIWindowHelper.h"
+#include "game/screens/level/BalloonGameEvent.h"
+#include "game/screens/level/LevelGuides.h"
+#include "game/screens/level/LevelScene.h"
+#include "playtest/BotStrategy.h"
+#include "playtest/Command.h"
+#include "playtest/Driver.h"
+#include "playtest/Nodes.h"
+
+namespace Playtest {
+namespace {
+
+using namespace HotFix;
+using Window = UIBalloonGameWindow;
+
+constexpr float kTapPause = 0.8f, kTurnSeconds = 0.35f, kSettleSeconds = 0.55f, kGlance = 0.25f;
+constexpr float kLongestLevel = 1800;
+
+/// Where to look for a balloon that is partly covered, in its own units from its centre.
+constexpr std::array<Vec2, 9> kAimPoints{
+    {{0, 0}, {-0.36f, 0}, {0.36f, 0}, {0, 0.5f}, {0, -0.42f}, {-0.3f, 0.4f}, {0.3f, 0.4f}, {-0.26f, -0.3f}, {0.26f, -0.3f}}};
+
+Ref<Window> ShownLevel() {
+    const Ref<Window> window = UIWindowManager::Instance().CurrentWindow().As<Window>();
+    return window && window->Scene().Camera3D() ? window : nullptr;
+}
+
+Ref<Window> RequireLevel() {
+    const Ref<Window> window = ShownLevel();
+    if (!window) Fail("no level is open");
+    return window;
+}
+
+bool ReachesBoard(Vec2 point) {
+    const Ref<Node> hit = EventSystem::HitTest(point);
+    return hit && hit->Name() == "3DGameEvent";
+}
+
+/// A pixel at which a tap would take this balloon.
+std::optional<Vec2> AimAt(const Window& window, const Ref<Balloon>& balloon) {
+    const Ref<Node> view = balloon->View();
+    if (!view || balloon->IsMoving || !balloon->CanSelected()) return std::nullopt;
+    for (const Vec2 offset : kAimPoints) {
+        const Vec3 onBalloon = view->Position() + Vec3(offset * view->WorldScale().x, 0);
+        const Vec2 point = glm::round(Vec2(window.Scene().Camera3D()->WorldToScreenPoint(onBalloon)));
+        if (window.Input().PickBalloon(point) == balloon && ReachesBoard(point)) return point;
+    }
+    return std::nullopt;
+}
+
+bool IsQuestion(const Balloon& balloon) {
+    return balloon.FunctionType == BalloonFunctionType::Question;
+}
+
+int ShownKind(const Balloon& balloon) {
+    return IsQuestion(balloon) ? Balloon::QuestionKind : balloon.BalloonID();
+}
+
+Json Board(Driver&, const Arguments&) {
+    const Ref<Window> window = RequireLevel();
+    const UIBalloonGameControl& control = window->Control();
+    Json balloons = Json::array(), bar = Json::array();
+    for (const Ref<Balloon>& balloon : control.Layers) {
+        if (const auto aim = AimAt(*window, balloon)) {
+            const Vec2 point = Flipped(*aim);
+            balloons.push_back({{"kind", ShownKind(*balloon)}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}});
+        }
+    }
+    for (const Ref<Balloon>& balloon : control.Slots.All()) {
+        if (balloon->Status != BalloonStatus::Delete) bar.push_back(ShownKind(*balloon));
+    }
+    return {{"balloons", balloons}, {"bar", bar}, {"left", control.Layers.size()}, {"status", NameOf(control.Status)}};
+}
+
+/// Plays by a strategy, and deals with whatever comes between it and the board.
+class Bot {
+public:
+    Bot(Driver& driver, BotStrategy::Goal goal) : _driver(driver), _goal(goal), _strategy(goal) {
+        // A level may be about to open, or a lost one to be revived.
+        const auto isUndecided = [] { return ShownLevel() && !ShownLevel()->Control().IsDecided(); };
+        if (!driver.WaitUntil(isUndecided, 15)) Fail("no level is being played");
+        _window = ShownLevel();
+    }
+
+    void PlayUntil(const std::function<bool()>& isEnough) {
+        const double giveUpAt = Time::Now() + kLongestLevel;
+        while (!_window->Control().IsDecided() && !isEnough()) {
+            if (Time::Now() > giveUpAt) Fail("the level is stuck: {}", ToJsonText(Board(_driver, {{}, ""})));
+            Step();
+        }
+    }
+
+    const Window& Level() const { return *_window; }
+
+    bool IsPlayersTurn() const {
+        return _window->CanRotate && _window->Control().Status == GameStatus::Playing && !_window->Guides().IsRunning();
+    }
+
+    int Taps() const { return _taps; }
+
+private:
+    void Step() {
+        if (const Ref<Node> button = FindButtonToPress()) {
+            _driver.Tap(CentreOf(*button));
+            return Pause(kGlance);
+        }
+        const LevelGuides& guides = _window->Guides();
+        const bool isGuided = guides.IsOverlayShown();
+        if (isGuided && guides.IsDue(GuideId::Swipe)) return Turn(40, 0);
+        if (!IsPlayersTurn() && !(isGuided && guides.IsDue(GuideId::Tap))) return _driver.Frames(5);
+
+        const BotStrategy::Move move = _strategy.Decide(Look());
+        if (isGuided && !_aims.empty()) return Tap(_aims.rbegin()->second);
+        switch (move.kind) {
+            case BotStrategy::Move::Kind::Tap: return Tap(_aims.at(move.id));
+            case BotStrategy::Move::Kind::Turn: return Turn(move.right, move.up);
+            case BotStrategy::Move::Kind::Wait: return Pause(kTapPause);
+        }
+    }
+
+    Ref<Node> FindButtonToPress() const {
+        std::vector<Ref<Node>> buttons;
+        if (_window->Guides().IsOverlayShown()) {
+            for (const ItemID item : {ItemID::Undo, ItemID::Hint, ItemID::Shuffle, ItemID::Freeze}) {
+                // The guide lifts the booster that it points at out of the window.
+                if (const Ref<Node> button = _window->ItemButton(item); !button->IsWithin(_window->Root)) {
+                    buttons.push_back(button);
+                }
+            }
+        } else if (!ReachesBoard(Screen::Size() / 2.f)) {
+            for (const char* pattern : kDismissButtons) buttons.push_back(FindShown(pattern));
+        } else if (_goal == BotStrategy::Goal::Win && IsPlayersTurn()) {
+            buttons.push_back(_window->Root->Find("Content/uiBtnAutoComplete"));
+        }
+        const auto found = std::ranges::find_if(
+            buttons, [](const Ref<Node>& button) { return button && button->IsActiveInHierarchy() && IsTappable(button); });
+        return found == buttons.end() ? nullptr : *found;
+    }
+
+    Sight Look() {
+        const auto kindOf = [](const Ref<Balloon>& balloon) { return IsQuestion(*balloon) ? 0 : balloon->BalloonID(); };
+        Sight sight;
+        _aims.clear();
+        for (const Ref<Balloon>& balloon : _window->Control().Layers) {
+            const int id = _ids.try_emplace(balloon, static_cast<int>(_ids.size())).first->second;
+            sight.onBoard.push_back(id);
+            const auto aim = _window->Guides().AllowsTap(balloon) ? AimAt(*_window, balloon) : std::nullopt;
+            if (!aim) continue;
+            _aims[id] = *aim;
+            const Ref<Balloon> partner = balloon->BindVineBalloon();
+            sight.balloons.push_back({id, kindOf(balloon), partner ? kindOf(partner) : -1, balloon->IsGift()});
+        }
+        for (const auto& [kind, balloons] : _window->Control().Slots) {
+            sight.bar.insert(sight.bar.end(), balloons.size() % TripleSize, kind);
+        }
+        return sight;
+    }
+
+    void Tap(Vec2 point) {
+        ++_taps;
+        _driver.Tap(point);
+        Pause(kTapPause);
+    }
+
+    void Turn(float right, float up) {
+        const Vec2 way = Vec2(right, up) / _window->Input().RotationSpeed();
+        const int strokes = CeilToInt(glm::length(way) / (Screen::Size().x * 0.9f));
+        const Vec2 centre = Screen::Size() * Vec2(0.5f, 0.55f), half = way / static_cast<float>(2 * strokes);
+        for (int i = 0; i < strokes; ++i) _driver.Drag(centre - half, centre + half, kTurnSeconds);
+        Pause(kSettleSeconds);
+    }
+
+    void Pause(float seconds) {
+        _driver.WaitUntil([this] { return _window->Control().IsDecided(); }, seconds);
+    }
+
+    /// Of an introduction, the rank chest, a new booster and the network tip.
+    static constexpr std::array kDismissButtons{"Mask", "uiBtnClaim", "uiBtnDirectClaim", "uiUnlockNewPorps//uiBtnOk",
+                                                "uiNetworkTips//uiBtnClose"};
+
+    Driver& _driver;
+    BotStrategy::Goal _goal;
+    BotStrategy _strategy;
+    Ref<Window> _window;
+    std::unordered_map<Ref<Balloon>, int> _ids;
+    std::map<int, Vec2> _aims;
+    int _taps = 0;
+};
+
+/// With a number of taps it stops early, and answers "playing"; `play win 0` only follows the guides.
+Json Play(Driver& driver, const Arguments& arguments) {
+    const bool wantsLoss = arguments.Count() > 0 && arguments.Choice(0, {"win", "lose"}) == 1;
+    const float mostTaps = arguments.Number(1, INFINITY);
+    Bot bot(driver, wantsLoss ? BotStrategy::Goal::Lose : BotStrategy::Goal::Win);
+    bot.PlayUntil([&] { return static_cast<float>(bot.Taps()) >= mostTaps && bot.IsPlayersTurn(); });
+    const GameStatus status = bot.Level().Control().Status;
+    return status == GameStatus::Finish ? "won" : status == GameStatus::Fail ? "lost" : "playing";
+}
+
+const Command kBoard{"board", "", Board};
+const Command kPlay{"play", "[win|lose] [TAPS]", Play};
+
+}  // namespace
+}  // namespace Playtest
