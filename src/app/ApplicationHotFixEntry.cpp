@@ -10,6 +10,7 @@
 #include "engine/scene/Registry.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/time/DateUtils.h"
+#include "game/level/piece/BalloonPool.h"
 #include "game/managers/GamePushMgr.h"
 #include "game/managers/GlobalMgr.h"
 #include "game/managers/IapManager.h"
@@ -25,6 +26,7 @@
 #include "game/screens/GameScreens.h"
 #include "game/screens/UIWindowHelper.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
+#include "game/screens/level/UIBalloonGameWindow.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UILoadingView.h"
 #include "game/screens/shared/UIToastView.h"
@@ -144,8 +146,10 @@ Task<> ApplicationHotFixEntry::RunGame() {
     const Ref<Node> banner = UITopBannerView::Create()->Root;
     if (banner) banner->SetActive(false);
     UIToastView::Create();
+    co_await BalloonPool::Instance().PreloadBalloons();
     if (DB::User().Level == 1) {
-        co_await Task<>();
+        const Args start{StartGameEventParam{1, LevelType::Main, "new"}};
+        co_await UIWindowManager::Instance().OpenAsyncWindow<UIBalloonGameWindow>(UIWindowId::UI_GAME_SKYBURST, start);
     } else {
         co_await UIWindowManager::Instance().OpenAsyncWindow<UIBalloonHomeWindow>(UIWindowId::UI_HOME_BALLOON_WINDOW);
     }

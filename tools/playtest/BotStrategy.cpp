@@ -1,4 +1,4 @@
-#include "playtest/BotStrategy.h"
+#include "tools/playtest/BotStrategy.h"
 
 #include <algorithm>
 #include <array>

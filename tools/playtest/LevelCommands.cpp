@@ -6,10 +6,10 @@
 #include "game/screens/level/BalloonGameEvent.h"
 #include "game/screens/level/LevelGuides.h"
 #include "game/screens/level/LevelScene.h"
-#include "playtest/BotStrategy.h"
-#include "playtest/Command.h"
-#include "playtest/Driver.h"
-#include "playtest/Nodes.h"
+#include "tools/playtest/BotStrategy.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/Driver.h"
+#include "tools/playtest/Nodes.h"
 
 namespace Playtest {
 namespace {
@@ -179,8 +179,8 @@ private:
     }
 
     /// Of an introduction, the rank chest, a new booster and the network tip.
-    static constexpr std::array kDismissButtons{"Mask", "uiBtnClaim", "uiBtnDirectClaim", "uiUnlockNewPorps//uiBtnOk",
-                                                "uiNetworkTips//uiBtnClose"};
+    static constexpr std::array kDismissButtons{"Mask", "uiBtnClaim", "uiBtnDirectClaim", "UButton_Claim",
+                                                "Root/uiBtnCancel"};
 
     Driver& _driver;
     BotStrategy::Goal _goal;

@@ -11,6 +11,7 @@
 #include "game/screens/home/UIActivityStartView.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/results/UIBoosterView.h"
+#include "game/screens/level/UIBalloonGameWindow.h"
 #include "game/screens/shared/UINetworkTipsView.h"
 #include "game/screens/shared/UIToastView.h"
 #include "game/screens/shared/UITopBannerView.h"
@@ -29,6 +30,7 @@ public:
     void ShowBoosterPicker(const BoosterViewParam& param) override {
         UIDialogManager::Instance().Show<UIBoosterView>(DialogAniType::MoveIn, {param});
     }
+    void OpenLevel(const StartGameEventParam& param) override { UIBalloonGameWindow::OpenLevel(param); }
 
     // The economy.
     void ShowHearts() override { UIDialogManager::Instance().Show<UIHeartInfoView>(DialogAniType::MoveIn); }
