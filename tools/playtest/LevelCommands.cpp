@@ -44,7 +44,7 @@ bool ReachesBoard(Vec2 point) {
 std::optional<Vec2> AimAt(const Window& window, const Ref<Balloon>& balloon) {
     const Ref<Node> view = balloon->View();
     if (!view || balloon->IsMoving || !balloon->CanSelected()) return std::nullopt;
-    for (const Vec2 offset : kAimPoints) {
+    for (const Vec2& offset : kAimPoints) {
         const Vec3 onBalloon = view->Position() + Vec3(offset * view->WorldScale().x, 0);
         const Vec2 point = glm::round(Vec2(window.Scene().Camera3D()->WorldToScreenPoint(onBalloon)));
         if (window.Input().PickBalloon(point) == balloon && ReachesBoard(point)) return point;
