@@ -71,7 +71,8 @@ void BotStrategy::Remember(const Sight& sight) {
 }
 
 int BotStrategy::Known(int kind) const {
-    return static_cast<int>(std::ranges::count_if(_kindOfSeen, [kind](const auto& seen) { return seen.second == kind; }));
+    return static_cast<int>(
+        std::ranges::count_if(_kindOfSeen, [kind](const auto& seen) { return seen.second == kind; }));
 }
 
 /// A step towards the triple that needs the fewest taps. One that is partly out of sight must leave room for another.

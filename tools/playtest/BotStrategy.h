@@ -11,7 +11,7 @@ namespace Playtest {
 /// A balloon that a tap would take now.
 struct SeenBalloon {
     int id = 0;
-    int kind = 0;         ///< 0 under a question mark
+    int kind = 0;          ///< 0 under a question mark
     int partnerKind = -1;  ///< of the balloon that its vine would pull along; -1 without a vine
     bool isGift = false;
 };
@@ -30,7 +30,7 @@ public:
         enum class Kind { Tap, Turn, Wait };
 
         Kind kind = Kind::Wait;
-        int id = 0;                ///< the balloon to tap
+        int id = 0;               ///< the balloon to tap
         float right = 0, up = 0;  ///< the degrees to turn by
     };
 

@@ -21,8 +21,15 @@ constexpr float kTapPause = 0.8f, kTurnSeconds = 0.35f, kSettleSeconds = 0.55f, 
 constexpr float kLongestLevel = 1800;
 
 /// Where to look for a balloon that is partly covered, in its own units from its centre.
-constexpr std::array<Vec2, 9> kAimPoints{
-    {{0, 0}, {-0.36f, 0}, {0.36f, 0}, {0, 0.5f}, {0, -0.42f}, {-0.3f, 0.4f}, {0.3f, 0.4f}, {-0.26f, -0.3f}, {0.26f, -0.3f}}};
+constexpr std::array<Vec2, 9> kAimPoints{{{0, 0},
+                                          {-0.36f, 0},
+                                          {0.36f, 0},
+                                          {0, 0.5f},
+                                          {0, -0.42f},
+                                          {-0.3f, 0.4f},
+                                          {0.3f, 0.4f},
+                                          {-0.26f, -0.3f},
+                                          {0.26f, -0.3f}}};
 
 Ref<Window> ShownLevel() {
     const Ref<Window> window = UIWindowManager::Instance().CurrentWindow().As<Window>();
@@ -136,8 +143,9 @@ private:
         } else if (_goal == BotStrategy::Goal::Win && IsPlayersTurn()) {
             buttons.push_back(_window->Root->Find("Content/uiBtnAutoComplete"));
         }
-        const auto found = std::ranges::find_if(
-            buttons, [](const Ref<Node>& button) { return button && button->IsActiveInHierarchy() && IsTappable(button); });
+        const auto found = std::ranges::find_if(buttons, [](const Ref<Node>& button) {
+            return button && button->IsActiveInHierarchy() && IsTappable(button);
+        });
         return found == buttons.end() ? nullptr : *found;
     }
 

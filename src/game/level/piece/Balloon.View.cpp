@@ -1,12 +1,12 @@
 // Dressing a balloon's view and giving it back. Any load may outlast the view or the look it was for, so each looks
 // at the balloon again when it completes.
-#include "engine/ui/Graphic.h"
 #include "game/level/piece/Balloon.h"
 #include "core/Logger.h"
 #include "core/resources/ResPathUtils.h"
 #include "core/resources/ResourceManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Graphic.h"
 #include "game/config/LevelRows.h"
 #include "game/level/piece/BalloonPool.h"
 #include "shell/visual/Balloon3D.h"

@@ -40,7 +40,8 @@ void LevelBar::OnClickBalloon(Ref<Balloon> balloon, bool isNeedCheckIceBalloon) 
     UIBalloonGameControl& control = Control();
     if (control.Status == GameStatus::Fail || control.Status == GameStatus::Revive) return;
     if (!window.Guides().AllowsTap(balloon)) return;
-    if (!balloon->CanSelected() || !balloon->View() || control.IsFullBySlot() || window.AutoCollect().IsRunning()) return;
+    if (!balloon->CanSelected() || !balloon->View() || control.IsFullBySlot() || window.AutoCollect().IsRunning())
+        return;
     TrackFirstClick();
     if (balloon->IsGift()) {
         // WIRE ExecFunctionBalloon(balloon, {})
@@ -106,7 +107,8 @@ void LevelBar::CheckResumedBar() {
 
 void LevelBar::FailGame() {
     const bool isAtRest = std::ranges::none_of(Control().Slots.All(), &Balloon::IsMoving);
-    if (isAtRest && !Window().IsPaused() && Control().FailGame()) Window().Ending().ShowReviveDialog(ReviveType::Normal);
+    if (isAtRest && !Window().IsPaused() && Control().FailGame())
+        Window().Ending().ShowReviveDialog(ReviveType::Normal);
 }
 
 Task<> LevelBar::Delete(Ref<Balloon> balloon) {

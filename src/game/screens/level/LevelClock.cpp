@@ -70,7 +70,8 @@ void LevelClock::SetCountDown() {
     const int left = Control().GetEndTime();
     ShowSeconds(left);
     if (left > kWarnings.front().secondsLeft) return StopWarning();
-    if (_timeIndex < kWarnings.size() && left == kWarnings[_timeIndex].secondsLeft) Pulse(kWarnings[_timeIndex++].pulses);
+    if (_timeIndex < kWarnings.size() && left == kWarnings[_timeIndex].secondsLeft)
+        Pulse(kWarnings[_timeIndex++].pulses);
 }
 
 void LevelClock::ShowSeconds(int seconds) {

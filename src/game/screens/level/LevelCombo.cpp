@@ -21,7 +21,8 @@ void Shuffle(std::vector<Vec3>& points) {
 }  // namespace
 
 void LevelCombo::ParseComponent() {
-    for (size_t i = 0; i < _comboEffects.size(); ++i) _comboEffects[i] = _uiStar->Require(Format("eff_combo_{0}", i + 1));
+    for (size_t i = 0; i < _comboEffects.size(); ++i)
+        _comboEffects[i] = _uiStar->Require(Format("eff_combo_{0}", i + 1));
 }
 
 void LevelCombo::Reset() {

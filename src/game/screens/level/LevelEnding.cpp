@@ -61,11 +61,14 @@ void LevelEnding::RegisterUIEvent() {
     UIBalloonGameWindow& window = Window();
     using Self = LevelEnding;
     window.AddEventListener<UIBalloonGameWindow>(UIBalloonGameWindow::OPEN_FINISH_UI, {this, &Self::OnOpenFinishUI});
-    window.AddEventListener<UIMultiRewardsView>(UIMultiRewardsView::EVENT_DOUBLE, {this, &Self::OnStarsMultiplied, true});
-    window.AddEventListener<UIMultiRewardsView>(UIMultiRewardsView::EVENT_UNDOUBLE, {this, &Self::OnStarsMultiplied, false});
+    window.AddEventListener<UIMultiRewardsView>(UIMultiRewardsView::EVENT_DOUBLE,
+                                                {this, &Self::OnStarsMultiplied, true});
+    window.AddEventListener<UIMultiRewardsView>(UIMultiRewardsView::EVENT_UNDOUBLE,
+                                                {this, &Self::OnStarsMultiplied, false});
     window.AddEventListener<UISettlementView>(UISettlementView::UISettlementNextLevel, {this, &Self::OnNextLevel});
 
-    window.AddEventListener<UICommonReviveView>(UICommonReviveView::EventNameOnReviveGame, {this, &Self::OnHandleReviveEvent});
+    window.AddEventListener<UICommonReviveView>(UICommonReviveView::EventNameOnReviveGame,
+                                                {this, &Self::OnHandleReviveEvent});
     window.AddEventListener<UICommonReviveView>(UICommonReviveView::ExitRevive, {this, &Self::OnGameFailed});
     window.AddEventListener<UIBoosterView>(UIBoosterView::BoosterExitGame, {this, &Self::OnBoosterExitGame});
     Listen(Global::Dispatcher(), RuntimeUtils::GameReplay, {this, &Self::OnReplay});
@@ -200,7 +203,8 @@ Task<> LevelEnding::ReviveFromFullBar(Constant::ReviveType pass) {
 void LevelEnding::ReviveFromTimeOut(const ReviveResult& result) {
     Window().Clock().PlayAddTime(result.RevivePass, Config().cfgTConstant.ReviveAddTime + result.AddTime);
     if (!Control().IsFullBySlot()) return;
-    for (const Ref<Balloon>& balloon : Control().ReturnToBoard(kReturnedAfterTimeOut)) Window().Moves().DoBackMove(balloon);
+    for (const Ref<Balloon>& balloon : Control().ReturnToBoard(kReturnedAfterTimeOut))
+        Window().Moves().DoBackMove(balloon);
     Window().Bar().MoveToSlots();
 }
 

@@ -82,7 +82,8 @@ const LevelGuides::BoosterGuide* LevelGuides::DueBoosterGuide() const {
 }
 
 void LevelGuides::RefreshGuideUIState() {
-    if (const BoosterGuide* guide = DueBoosterGuide()) Window().ItemButton(guide->item)->Require(kBadge)->SetActive(false);
+    if (const BoosterGuide* guide = DueBoosterGuide())
+        Window().ItemButton(guide->item)->Require(kBadge)->SetActive(false);
 }
 
 Task<bool> LevelGuides::StartGuide() {
@@ -181,7 +182,8 @@ Task<> LevelGuides::DoPropsCollectAni(ItemID item, int num) {
     button->Require("icon")->SetLocalPosition(Vec3(0));
     count->SetText(std::to_string(owned - num));
 
-    const auto source = co_await ResourceManager::LoadAssetAsync<Template>(ResPathUtils::GetTemplatePath("BalloonGame/Props"));
+    const auto source =
+        co_await ResourceManager::LoadAssetAsync<Template>(ResPathUtils::GetTemplatePath("BalloonGame/Props"));
     const Ref<Node> prop = source->Instantiate(Root);
     prop->GetComponent<Image>()->SetSprite(SpriteAtlasMgr::Instance().LoadSpriteSync(row.Atlas, row.Icon2));
     prop->SetLocalPosition({0, 180, 0});

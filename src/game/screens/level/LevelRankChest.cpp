@@ -101,7 +101,8 @@ void LevelRankChest::OnChestClosed(CancelToken play) {
     _progress->SetValue(0);
     ShowPercent(0);
     _uiRankChest->FadeTo(1, 500ms);
-    AdsUtils::I().ShowInterstitialAds(AdPlacement::ad_rankchest_quit, Constant::MiniGameType::Skyburst, DB::User().Level);
+    AdsUtils::I().ShowInterstitialAds(AdPlacement::ad_rankchest_quit, Constant::MiniGameType::Skyburst,
+                                      DB::User().Level);
     Window().Resume(PauseReason::RankChest);
 }
 
