@@ -173,8 +173,7 @@ Task<> UICommonReviveView::OnVideoRevive() {
 }
 
 void UICommonReviveView::OnActivatePremium() {
-    // WIRE UIPremiumPassView::Open({UIPremiumPassView::Param{.IsFromRevive = true, .IsReturnAllBalloon =
-    // !IsTimeOut()}});
+    UIPremiumPassView::Open({UIPremiumPassView::Param{.IsFromRevive = true, .IsReturnAllBalloon = !IsTimeOut()}});
 }
 
 void UICommonReviveView::OnPremiumBought() {

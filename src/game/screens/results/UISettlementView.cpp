@@ -304,7 +304,7 @@ void UISettlementView::ShowDailyGiftButton() {
 }
 
 void UISettlementView::OnDailyGift() {
-    // WIRE UIDialogManager::Instance().Show<UIDailyGiftView>(DialogAniType::None, {"game_mosaicor"});
+    UIDialogManager::Instance().Show<UIDailyGiftView>(DialogAniType::None, {"game_mosaicor"});
 }
 
 void UISettlementView::OnNext() {
