@@ -125,7 +125,7 @@ def tube(path, radius, paint, sides=6, up=(0, 0, 1)):
     for point, way in zip(path, ways):
         across = _unit(np.cross(way, up))
         rings.append([point + across * a + np.cross(way, across) * b for a, b in circle(sides, radius)])
-    first, last = path[0] - ways[0] * radius * 0.5, path[-1] + ways[-1] * radius * 0.5
+    first, last = path[0] - ways[0] * radius * 0.2, path[-1] + ways[-1] * radius * 0.2
     return skin([[first] * sides, *rings, [last] * sides], paint if isinstance(paint, str) else [paint[0], *paint, paint[-1]])
 
 

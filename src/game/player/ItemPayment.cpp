@@ -10,12 +10,12 @@ namespace {
 
 constexpr int kDefaultPrice = 100;
 
+}  // namespace
+
 bool IsOfferedForVideo(ItemID id) {
     const User& user = DB::User();
     return !user.IsPayUser && user.Level > Config().cfgTConstant.NoItemShowShopUnlockLevel && id != ItemID::Revive;
 }
-
-}  // namespace
 
 int PriceOf(ItemID id) {
     const TItemList* row = Config().cfgTItemList.Find(ToInt(id));

@@ -15,6 +15,9 @@ struct Payment {
 /// The coin price of one; 100 for an item that the table lacks.
 int PriceOf(ItemID id);
 
+/// Whether a player who cannot pay for it is shown a video rather than the shop.
+bool IsOfferedForVideo(ItemID id);
+
 /// What the caller can spend right now; nothing is spent here. When the player has neither the item nor the coins,
 /// the result is empty and a video or the shop is opened. Only a video calls back: with true once it has earned one
 /// of the item.

@@ -58,8 +58,7 @@ def dart():
 @toy
 def freeze_time():
     arm = tube([(0, 0), (0, 0.72)], 0.085, WHITE, 5) + tube([(-0.2, 0.6), (0, 0.42), (0.2, 0.6)], 0.06, WHITE, 4)
-    flake = arm.around("z", 6).scaled(0.95, 1, 3.6)
-    return flake + cushion(rounded(star(3, 0.6, 0.6)), 0.22, "#2f9dff")
+    return arm.around("z", 6).scaled(0.95, 1, 2.7) + cushion(rounded(star(3, 0.64, 0.64)), 0.15, "#1560e0")
 
 
 @toy
@@ -154,7 +153,8 @@ def wreath(ornament):
     leaf = cushion([(0, 0.24), (0.13, 0.04), (0.09, -0.12), (0, -0.2), (-0.09, -0.12), (-0.13, 0.04)], 0.05, "#7be02e", ())
     leaves = leaf.turned("z", 40).moved(-0.12, 0.1) + leaf.turned("z", -140).moved(0.12, -0.34)
     stems = tube(stem(0), 0.07, "#1f8f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.07, "#3fbf12", 4, (0, 1, 0))
-    return stems + leaves.moved(z=-0.64).around("y", 4).turned("y", 45) + ornament.moved(0, -0.16, -0.68).around("y", 2)
+    whole = stems + leaves.moved(z=-0.64).around("y", 4).turned("y", 45) + ornament.moved(0, -0.16, -0.68).around("y", 2)
+    return whole.scaled(0.94).moved(y=-0.14)
 
 
 @toy
