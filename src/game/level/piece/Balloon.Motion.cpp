@@ -12,7 +12,6 @@ namespace {
 
 using Shell::BalloonMoveParam;
 
-constexpr float BarViewScale = 0.8f;
 constexpr float BarBodyScale = 1.18f;
 const Vec3 FixedModelPos{0, 0.1f, 0};
 constexpr float BarSpinSpeed = 30;

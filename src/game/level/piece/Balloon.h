@@ -42,6 +42,7 @@ public:
     static constexpr int QuestionKind = 20101;
     static constexpr int FullIce = 3;
     static constexpr int NoSlot = -1;
+    static constexpr float BarViewScale = 0.8f;
 
     /// Alive on that cell, and entered into the board's map tree.
     Balloon(int x, int y, int z);

@@ -12,6 +12,7 @@
 #include "game/screens/level/LevelRankChest.h"
 #include "game/screens/level/LevelScene.h"
 #include "game/screens/level/SlotRow.h"
+#include "game/screens/level/SpecialBalloons.h"
 #include "shell/motion/BalloonMoveParam.h"
 
 namespace HotFix {
@@ -43,10 +44,7 @@ void LevelBar::OnClickBalloon(Ref<Balloon> balloon, bool isNeedCheckIceBalloon) 
     if (!balloon->CanSelected() || !balloon->View() || control.IsFullBySlot() || window.AutoCollect().IsRunning())
         return;
     TrackFirstClick();
-    if (balloon->IsGift()) {
-        // WIRE ExecFunctionBalloon(balloon, {})
-        return;
-    }
+    if (balloon->IsGift()) return window.Specials().ExecFunctionBalloon(balloon, {});
 
     const Ref<Balloon> first = control.GetFirstSlotBalloon();
     control.AddBalloonToSlots(balloon);
@@ -125,8 +123,8 @@ Task<> LevelBar::Delete(Ref<Balloon> balloon) {
     window.Combo().ScoreTriple(positions);
     co_await Delay(350ms);
 
-    // WIRE if (balloon->FunctionType != BalloonFunctionType::Normal) ExecFunctionBalloon(balloon, triple)
-    // WIRE CheckCollectBalloonActivity(triple[1])
+    window.Specials().ExecFunctionBalloon(balloon, triple);
+    window.Specials().CheckCollectBalloonActivity(triple[1]);
     control.Delete(balloon->BalloonID(), triple);
     Utils::Vibrate(Haptic::LightImpact);
     window.AutoCollect().CheckHideAutoCollect();

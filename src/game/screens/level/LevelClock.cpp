@@ -74,6 +74,18 @@ void LevelClock::SetCountDown() {
         Pulse(kWarnings[_timeIndex++].pulses);
 }
 
+void LevelClock::CountInTime(int seconds, Seconds duration) {
+    const auto add = [this, added = std::make_shared<int>(0)](int value) {
+        if (value == *added) return;
+        Control().AddTime(value - std::exchange(*added, value));
+        SetCountDown();
+    };
+    _addTimeEffect->SetActive(true);
+    Play().Own(Tween::IntValue(0, seconds, duration, {this, add})).OnKill([sparkles = Ref<Node>(_addTimeEffect)] {
+        if (sparkles) sparkles->SetActive(false);
+    });
+}
+
 void LevelClock::ShowSeconds(int seconds) {
     _uiTxtCountDown->SetText(Shell::UExtentions::FormatSecond(seconds));
 }

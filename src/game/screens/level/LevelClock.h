@@ -19,6 +19,8 @@ public:
     /// One frame of play: counts it, and ends the freeze or the play when its time is up.
     void Tick();
     void SetCountDown();
+    /// Adds the seconds to the level's time one by one, over `duration`.
+    void CountInTime(int seconds, Seconds duration);
     void OnStopFreezeTime();
     /// Plays the clock's animation, then has the rules revive the play with these seconds.
     Task<> PlayAddTime(Constant::ReviveType reviveType, int addTime);
@@ -44,6 +46,7 @@ private:
 
     Bound<Image> _uiImgCountDown{this, "uiSafeArea/uiTop/uiCountDown/uiImgCountDown"};
     Bound<Text> _uiTxtCountDown{this, "uiSafeArea/uiTop/uiCountDown/uiTxtCountDown"};
+    Bound<Node> _addTimeEffect{this, "uiSafeArea/uiTop/uiCountDown/addTimeEffect"};
     Bound<Image> _uiIconRedSlider{this, "uiSafeArea/uiTop/uiTimeCDNode/uiIconRedSlider"};
     Bound<Image> _uiIconYellowSlider{this, "uiSafeArea/uiTop/uiTimeCDNode/uiIconYellowSlider"};
     Bound<Image> _uiIconGreenSlider{this, "uiSafeArea/uiTop/uiTimeCDNode/uiIconGreenSlider"};

@@ -24,7 +24,6 @@ namespace {
 constexpr float kBoardDistance = 57.5f;
 /// What the balloons need around their centres, in canvas units.
 constexpr Vec2 kBoardMargin{100, 200};
-constexpr float kBarViewScale = 0.8f;
 constexpr float kEntryHeight = 30;
 constexpr Vec3 kEntryCentre{0, 0, 50};
 constexpr size_t kEntriesPerFrame = 3;
@@ -123,7 +122,7 @@ Task<> LevelScene::LoadBarBalloon(Ref<Balloon> balloon, int index) {
     balloon->SetNode3D(CreateBalloonAnchor(*balloon), view);
     const Ref<Node> node = view->GetNode();
     node->SetParent(_collectSlots3D);
-    node->SetLocalScale(kBarViewScale);
+    node->SetLocalScale(Balloon::BarViewScale);
     node->SetPosition(Window().Slots().GetToPosition(index));
     balloon->SetBalloonSlotIndex(index);
 
@@ -143,7 +142,7 @@ Ref<Node> LevelScene::CreateBalloonAnchor(const Balloon& balloon) const {
 
 void LevelScene::ReturnToBoard(const Ref<Balloon>& balloon) const {
     balloon->SetSelfRotateState(false);
-    balloon->SetBalloonStatus(BalloonStatus::Alive);
+    if (!balloon->IsDelete()) balloon->SetBalloonStatus(BalloonStatus::Alive);  // An effect may have claimed it.
     balloon->ChangeParent(_balloons3D, Vec3(1));
 }
 

@@ -132,7 +132,8 @@ Task<> Projectiles::PlayRocketMove2(Ref<Node> rocket, Ref<Balloon> target, Secon
 void Projectiles::PointAt(const Ref<Node>& projectile, Vec3 aim) const {
     const Ref<Camera>& camera = Window().Scene().Camera3D();
     const Vec2 way = camera->WorldToScreenPoint(aim) - camera->WorldToScreenPoint(projectile->Position());
-    if (way != Vec2(0)) projectile->SetRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))) * Euler(-90, 0, 0));
+    if (way != Vec2(0))
+        projectile->SetRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))) * Euler(-90, 0, 0));
 }
 
 }  // namespace HotFix

@@ -48,7 +48,8 @@ void SpecialBalloons::ExecFunctionBalloon(const Ref<Balloon>& balloon, const Bal
             break;
         case BalloonFunctionType::Magnet: Attract(balloons); break;
         case BalloonFunctionType::Rocket:
-            Window().Missiles().PlayRocketEliminateBalloons(balloons.at(1)->ViewPosition(), balloon->BalloonID(), amount);
+            Window().Missiles().PlayRocketEliminateBalloons(balloons.at(1)->ViewPosition(), balloon->BalloonID(),
+                                                            amount);
             break;
     }
 }

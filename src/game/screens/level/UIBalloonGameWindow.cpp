@@ -11,6 +11,7 @@
 #include "game/screens/level/BalloonGameEvent.h"
 #include "game/screens/level/BoardMoves.h"
 #include "game/screens/level/LevelBar.h"
+#include "game/screens/level/LevelBoosters.h"
 #include "game/screens/level/LevelClock.h"
 #include "game/screens/level/LevelCombo.h"
 #include "game/screens/level/LevelDebugPanel.h"
@@ -18,7 +19,11 @@
 #include "game/screens/level/LevelGuides.h"
 #include "game/screens/level/LevelRankChest.h"
 #include "game/screens/level/LevelScene.h"
+#include "game/screens/level/MagicStick.h"
+#include "game/screens/level/PreLevelBoosters.h"
+#include "game/screens/level/Projectiles.h"
 #include "game/screens/level/SlotRow.h"
+#include "game/screens/level/SpecialBalloons.h"
 #include "game/screens/shared/UITopBannerView.h"
 
 namespace HotFix {
@@ -50,6 +55,9 @@ LevelCombo& UIBalloonGameWindow::Combo() const { return *_combo; }
 LevelGuides& UIBalloonGameWindow::Guides() const { return *_guides; }
 LevelRankChest& UIBalloonGameWindow::RankChest() const { return *_rankChest; }
 LevelEnding& UIBalloonGameWindow::Ending() const { return *_ending; }
+SpecialBalloons& UIBalloonGameWindow::Specials() const { return *_specials; }
+Projectiles& UIBalloonGameWindow::Missiles() const { return *_projectiles; }
+MagicStick& UIBalloonGameWindow::Magic() const { return *_magicStick; }
 LevelDebugPanel& UIBalloonGameWindow::Debug() const { return *_debug; }
 // clang-format on
 
@@ -92,6 +100,11 @@ void UIBalloonGameWindow::ParseComponentExt() {
     _guides = AddPart<LevelGuides>();
     _rankChest = AddPart<LevelRankChest>();
     _ending = AddPart<LevelEnding>();
+    _specials = AddPart<SpecialBalloons>();
+    _projectiles = AddPart<Projectiles>();
+    _magicStick = AddPart<MagicStick>();
+    _boosters = AddPart<LevelBoosters>();
+    _buffs = AddPart<PreLevelBoosters>();
     _debug = AddPart<LevelDebugPanel>();
 }
 
@@ -109,7 +122,7 @@ void UIBalloonGameWindow::Dispose() {
 
 void UIBalloonGameWindow::OnActive(const Args& args) {
     StartParam = args.Get<StartGameEventParam>(0);
-    // WIRE RefreshItemUI of the four boosters
+    _boosters->RefreshItemFaces();
     _clock->OnStopFreezeTime();
     StartGame(StartParam.Level, StartParam.Type);
     if (const auto banner = UITopBannerView::I()) {
@@ -124,6 +137,8 @@ Task<> UIBalloonGameWindow::StartGame(int level, LevelType levelType) {
     co_await Within(_play.Token());
     CanRotate = false;
     _bar->BeginPlay();
+    _magicStick->BeginPlay();
+    _buffs->BeginPlay();
     ShowUI();
     _rankChest->InitRankChestView();
     _wndControl->StartGame(level, levelType);
@@ -167,7 +182,7 @@ void UIBalloonGameWindow::RefreshUI() {
     if (control.LevelConfig.CameraAngle.size() > 1) _scene->ForceRotateGame(control.LevelConfig.CameraAngle);
     _uiTxtLevel->SetText(control.Type == LevelType::Challenge ? LangMgr::GetTxt(kChallengeText)
                                                               : Format("Lv.{0}", control.Level));
-    // WIRE RefreshItemVisible(control.Level)
+    _boosters->RefreshItemVisible(control.Level);
     _combo->Reset();
     _clock->Reset();
     _scene->RefreshBackGround();
@@ -177,7 +192,7 @@ void UIBalloonGameWindow::RefreshUI() {
 Task<> UIBalloonGameWindow::DoGuideEndAction() {
     if (_guides->IsRunning()) co_return;
     co_await Within(_play.Token());
-    // WIRE co_await StartBuff()
+    co_await _buffs->StartBuff();
 
     const UIBalloonGameControl& control = *_wndControl;
     _hint->CheckAutoHintStart();

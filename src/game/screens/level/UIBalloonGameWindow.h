@@ -16,6 +16,7 @@ class AutoHint;
 class BalloonGameEvent;
 class BoardMoves;
 class LevelBar;
+class LevelBoosters;
 class LevelClock;
 class LevelCombo;
 class LevelDebugPanel;
@@ -23,7 +24,11 @@ class LevelEnding;
 class LevelGuides;
 class LevelRankChest;
 class LevelScene;
+class MagicStick;
+class PreLevelBoosters;
+class Projectiles;
 class SlotRow;
+class SpecialBalloons;
 
 /// What a paused play waits for the player to close.
 enum class PauseReason { Settings, RankChest, Payment };
@@ -63,6 +68,9 @@ public:
     LevelGuides& Guides() const;
     LevelRankChest& RankChest() const;
     LevelEnding& Ending() const;
+    SpecialBalloons& Specials() const;
+    Projectiles& Missiles() const;
+    MagicStick& Magic() const;
     LevelDebugPanel& Debug() const;
 
     /// The button of one of the four boosters; empty for any other item.
@@ -136,6 +144,11 @@ private:
     Ref<LevelGuides> _guides;
     Ref<LevelRankChest> _rankChest;
     Ref<LevelEnding> _ending;
+    Ref<SpecialBalloons> _specials;
+    Ref<Projectiles> _projectiles;
+    Ref<MagicStick> _magicStick;
+    Ref<LevelBoosters> _boosters;
+    Ref<PreLevelBoosters> _buffs;
     Ref<LevelDebugPanel> _debug;
 };
 
