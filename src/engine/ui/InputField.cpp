@@ -3,6 +3,7 @@
 #include "engine/base/Time.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Registry.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectUtility.h"
 #include "engine/ui/Text.h"
@@ -10,26 +11,14 @@
 namespace Engine {
 namespace {
 
+using Utf8::ByteOffset;
+using Utf8::CharacterCount;
+
 constexpr float kCaretWidth = 4;
 constexpr double kBlinkSeconds = 1;
 
-bool StartsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
 bool IsControl(char byte) {
     return static_cast<unsigned char>(byte) < ' ' || byte == 0x7F;
-}
-
-size_t CharacterCount(std::string_view utf8) {
-    return static_cast<size_t>(std::ranges::count_if(utf8, StartsCharacter));
-}
-
-size_t ByteOffset(std::string_view utf8, size_t character) {
-    for (size_t byte = 0; byte < utf8.size(); ++byte) {
-        if (StartsCharacter(utf8[byte]) && character-- == 0) return byte;
-    }
-    return utf8.size();
 }
 
 }  // namespace

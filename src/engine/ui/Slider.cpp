@@ -7,6 +7,17 @@
 
 namespace Engine {
 
+namespace {
+
+void SetAnchorsAlong(Node& node, int axis, float from, float to) {
+    Vec2 min = node.AnchorMin(), max = node.AnchorMax();
+    min[axis] = from;
+    max[axis] = to;
+    node.SetAnchors(min, max);
+}
+
+}  // namespace
+
 REGISTER_COMPONENT(Slider);
 
 void Slider::SetValue(float to) {
@@ -27,18 +38,18 @@ void Slider::ShowValue() const {
         if (const auto image = node->GetComponent<Image>(); image && image->type == ImageType::Filled) {
             image->SetFillAmount(share);
         } else {
-            node->SetAnchors({0, node->AnchorMin().y}, {share, node->AnchorMax().y});
+            SetAnchorsAlong(*node, vertical ? 1 : 0, 0, share);
         }
     }
-    if (const auto node = GetNode()->Find(handle)) {
-        node->SetAnchors({share, node->AnchorMin().y}, {share, node->AnchorMax().y});
-    }
+    if (const auto node = GetNode()->Find(handle)) SetAnchorsAlong(*node, vertical ? 1 : 0, share, share);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {
     const auto point = RectUtility::ScreenPointToLocalPoint(*GetNode(), event.position);
     const Rect rect = GetNode()->GetRect();
-    if (point && IsInteractable()) SetValue(Lerp(minValue, maxValue, (point->x - rect.x) / rect.width));
+    if (!point || !IsInteractable()) return;
+    const float share = vertical ? (point->y - rect.y) / rect.height : (point->x - rect.x) / rect.width;
+    SetValue(Lerp(minValue, maxValue, share));
 }
 
 }  // namespace Engine

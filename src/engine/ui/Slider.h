@@ -13,6 +13,7 @@ public:
     FIELD(float, value, 0.f);
     FIELD(float, minValue, 0.f);
     FIELD(float, maxValue, 1.f);
+    FIELD(bool, vertical, false);  ///< from bottom to top instead
     /// Paths of nodes that may be missing. A filled image is filled; any other fill has its right anchor moved.
     FIELD(std::string, fill, "Fill");
     FIELD(std::string, handle, "Handle");

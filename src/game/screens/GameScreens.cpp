@@ -8,6 +8,9 @@
 #include "game/screens/economy/UINoADView.h"
 #include "game/screens/economy/UIShopView.h"
 #include "game/screens/economy/UISuccessfulView.h"
+#include "game/screens/events/ranked/UIBalloonChallengeView.h"
+#include "game/screens/events/ranked/UIFireworkRushView.h"
+#include "game/screens/events/ranked/UIScoreLeagueView.h"
 #include "game/screens/home/UIActivityStartView.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/level/UIBalloonGameWindow.h"
@@ -42,7 +45,15 @@ public:
     void ShowPurchaseSuccess() override { UISuccessfulView::Open(); }
 
     // Events.
-
+    void ShowActivity(EActivityType type) override {
+        UIDialogManager& dialogs = UIDialogManager::Instance();
+        switch (type) {
+            case EActivityType::ScoreLeague: dialogs.Show<UIScoreLeagueView>(); break;
+            case EActivityType::FireworkRush: dialogs.Show<UIFireworkRushView>(); break;
+            case EActivityType::BalloonChallenge: dialogs.Show<UIBalloonChallengeView>(); break;
+            default: break;
+        }
+    }
     void ShowActivityStart(EActivityType type, bool showTapHint) override {
         UIDialogManager::Instance().Show<UIActivityStartView>(DialogAniType::MoveIn, {type, showTapHint});
     }

@@ -11,6 +11,7 @@
 #include "game/player/DB.h"
 #include "game/screens/economy/UIShopView.h"
 #include "game/screens/events/calendar/UIChallengeView.h"
+#include "game/screens/events/ranked/UIChartsView.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UITopBannerView.h"
 #include "game/screens/tasks/UITaskView.h"
@@ -62,7 +63,7 @@ void HomeNavbar::CreatePages() {
     AddPage(ShopTab, UIDialogView::Create<UIShopView>());
     AddPage(TaskTab, UIDialogView::Create<UITaskView>());
     AddPage(ChallengeTab, UIDialogView::Create<UIChallengeView>());
-    // WIRE AddPage(RankTab, UIDialogView::Create<UIChartsView>());
+    AddPage(RankTab, UIDialogView::Create<UIChartsView>());
 }
 
 void HomeNavbar::AddPage(Tab tab, const Ref<UIBaseView>& page) {

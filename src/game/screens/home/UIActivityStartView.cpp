@@ -143,7 +143,7 @@ void UIActivityStartView::OnStart() {
     _activity->ManualJoining();
     UIDialogManager::Instance().Close(this);
     if (minutes > 0) {
-        // WIRE UIDialogManager::Instance().Show<UIGetInfiniteHeartView>(DialogAniType::None, {_activity});
+        UIDialogManager::Instance().Show<UIGetInfiniteHeartView>(DialogAniType::None, {_activity});
     } else {
         RuntimeUtils::ShowActivityView(_activityType);
     }

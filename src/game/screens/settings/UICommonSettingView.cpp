@@ -94,7 +94,7 @@ void UICommonSettingView::ToggleVibrate() {
 }
 
 void UICommonSettingView::OpenRename() {
-    // WIRE UIModifyNameView::Open();
+    UIModifyNameView::Open();
 }
 
 void UICommonSettingView::OpenLanguage() {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/managers/events/charts/ChartsActivity.h"
-#include "game/screens/Prelude.h"
+#include "game/screens/events/ranked/RankResultFlow.h"
 
 namespace HotFix {
 
@@ -26,7 +26,6 @@ public:
     ~UIChartsView() override;
 
 private:
-    void ParseComponent() override;
     void ParseComponentExt() override;
     void RegisterUIEvent() override;
     void OnActive(const Args& args) override;
@@ -53,7 +52,6 @@ private:
     void OnClaimBtnClick();
     void OnClaimSuccess();
     void ShowLosePanel(int place);
-    void OnLosePanelClosed();
 
     void CheckUserName();
     void OnModifyName();
@@ -70,15 +68,14 @@ private:
     Bound<Text> _rewardDesText{this, "Root/Content/RewardPanel/BG/RewardDesText"};
     Bound<Button> _claimBtn{this, "Root/Content/RewardPanel/BG/ClaimBtn"};
     Bound<Image> _boxIcon{this, "Root/Content/RewardPanel/BG/ClaimBtn/BoxIcon"};
-    Ref<ChartScroll> _chartScrollView;
-    Ref<ChartItem> _selfInfo;
+    Bound<ChartScroll> _chartScrollView;
+    Bound<ChartItem> _selfInfo;
     ViewTimer _countDown{this};
 
     Ref<ChartsActivity> _activity;
     ChartType _type = ChartType::Weekly;
     bool _isOpen = false;  // the page is the selected tab
-    bool _isShowLose = false;
-    Weak<UIDialogView> _chest;
+    RankResultFlow _result;
 };
 
 }  // namespace HotFix
