@@ -61,7 +61,8 @@ Task<> ActivityIconView::LoadArt(TActivityRes art) {
     if (_activityIcon) {
         _activityIcon->SetActive(true);
         _activityIcon->SetParent(Root);
-        _activityIcon->SetSiblingIndex(1);  // above the ring, below the marks
+        _activityIcon->SetPosition(_uiProgressObj->Position());
+        _activityIcon->SetSiblingIndex(1);  // inside the ring, below the marks
     }
     if (art.AddScoreIcon.empty()) co_return;
     if (const Ref<Sprite> sprite = co_await SpriteAtlasMgr::Instance().LoadSprite(art.AddScoreIcon)) {

@@ -1,5 +1,6 @@
 #include "game/screens/home/HomeNavbar.h"
 
+#include "engine/ui/RectMask.h"
 #include "framework/extensions/UIUtils.h"
 #include "game/config/ConfigMgr.h"
 #include "game/contracts/GuideId.h"
@@ -69,6 +70,7 @@ void HomeNavbar::CreatePages() {
 void HomeNavbar::AddPage(Tab tab, const Ref<UIBaseView>& page) {
     if (!page->Root) return;
     page->SetParent(_uiNavbar);
+    page->Root->GetOrAddComponent<RectMask>();  // Its art must not reach over its neighbours during a slide.
     const Vec2 offset(static_cast<float>(tab - HomeTab) * UIUtils::GetWidth(), 0);
     page->Root->SetAnchoredPosition(page->Root->AnchoredPosition() + offset);
     _pages[tab] = page;
