@@ -20,6 +20,8 @@ bool UISuccessfulView::IsShow() {
 void UISuccessfulView::ParseComponentExt() {
     Single<State>().isShow = true;
     AddClickEvent(_uiOKBtn, &UISuccessfulView::OnClickOK);
+    // An offer that was just bought makes way for the home window's next pop-up, which must not bury the confirmation.
+    Listen(Global::Dispatcher(), GlobalEvent::CheckPush, {this, [this] { Root->SetAsLastSibling(); }});
 }
 
 void UISuccessfulView::OnClickOK() {
