@@ -24,7 +24,12 @@ std::optional<std::string> ReadInputLine() {
 Words SplitWords(std::string_view line) {
     Words words;
     bool quoted = false, inWord = false;
-    for (const char letter : line) {
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char letter = line[at];
+        if (quoted && line.substr(at).starts_with("\\\"")) {
+            words.back() += line[++at];
+            continue;
+        }
         if (!quoted && letter == '#') break;
         if (!quoted && std::isspace(static_cast<unsigned char>(letter))) {
             inWord = false;

@@ -13,6 +13,12 @@ Ref<Node> NextLine(const Ref<Node>& group, int& placed) {
     return group->Require(group->Name() + (placed++ < kItemsInFirstLine ? "0" : "1"));
 }
 
+/// What stays empty makes room, so that the rest is centred.
+void HideEmptyLines(const Ref<Node>& group, int placed) {
+    group->SetActive(placed > 0);
+    group->Require(group->Name() + "1")->SetActive(placed > kItemsInFirstLine);
+}
+
 }  // namespace
 
 void BundleRewardsView::Show(const IntGrid& items) {
@@ -33,12 +39,8 @@ void BundleRewardsView::Show(const IntGrid& items) {
             default: break;
         }
     }
-    // What stays empty makes room, so that the rest is centred.
-    for (const Ref<Node>& group : {Ref<Node>(_uiGameItemReward), Ref<Node>(_uiBuffItemReward)}) {
-        const int placed = group == _uiGameItemReward ? gameItems : buffItems;
-        group->SetActive(placed > 0);
-        group->Require(group->Name() + "1")->SetActive(placed > kItemsInFirstLine);
-    }
+    HideEmptyLines(_uiGameItemReward, gameItems);
+    HideEmptyLines(_uiBuffItemReward, buffItems);
     SettleLayout();
 }
 

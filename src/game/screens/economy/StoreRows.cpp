@@ -9,11 +9,12 @@ std::string PriceOf(const TStore& row) {
     return IapManager::I().GetPriceString(std::to_string(row.StoreID));
 }
 
-std::optional<int> CoinsOf(const TStore& row) {
+IntList CoinsOf(const TStore& row) {
+    IntList counts;
     for (const IntList& item : row.Items) {
-        if (ToItem(item.at(0)) == ItemID::Coin) return item.at(1);
+        if (ToItem(item.at(0)) == ItemID::Coin) counts.push_back(item.at(1));
     }
-    return std::nullopt;
+    return counts;
 }
 
 }  // namespace HotFix

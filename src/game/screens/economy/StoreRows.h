@@ -7,7 +7,7 @@ namespace HotFix {
 
 /// The price as the app store writes it.
 std::string PriceOf(const TStore& row);
-/// The coins that come with the row, if any.
-std::optional<int> CoinsOf(const TStore& row);
+/// The counts of the row's coin entries, in order.
+IntList CoinsOf(const TStore& row);
 
 }  // namespace HotFix

@@ -30,10 +30,9 @@ void UIBundleOfferView::OnActive(const Args& args) {
     _bundleData = *offer;
     _countDown.EverySecond({this, &UIBundleOfferView::RefreshCoolDown});
     RefreshCoolDown();
-    if (!_bundleData->BundleStores.empty()) {
-        _uiTxtPrice->SetText(PriceOf(*_bundleData->BundleStores.front()));
-        _titleText->SetText(LangMgr::GetTxt(_bundleData->TitleLangId));
-    }
+    const bool hasGoods = !_bundleData->BundleStores.empty();
+    _uiTxtPrice->SetText(hasGoods ? PriceOf(*_bundleData->BundleStores.front()) : "");
+    _titleText->SetText(hasGoods ? LangMgr::GetTxt(_bundleData->TitleLangId) : "");
     ShowOffer();
 }
 

@@ -20,7 +20,7 @@ void UINoADView::ParseComponentExt() {
     UITopBannerView::I()->SetShopActive(false);
 
     _uiBuyText->SetText(PriceOf(*_storeCfg));
-    if (const auto coins = CoinsOf(*_storeCfg)) _uiCoinNum->SetText(std::to_string(*coins));
+    if (const IntList coins = CoinsOf(*_storeCfg); !coins.empty()) _uiCoinNum->SetText(std::to_string(coins.front()));
     _uiButtonRestoration->SetActive(false);
     DB::User().LastPushNoAdsTime = Clock::Now().Ticks;
     Listen(Global::Dispatcher(), GlobalEvent::IapSuccess, {this, &UINoADView::OnClickClose});

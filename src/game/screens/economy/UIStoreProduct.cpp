@@ -17,7 +17,7 @@ std::string Times(int count) {
 }
 
 void ShowCoins(const Ref<Text>& label, const TStore& row) {
-    if (const auto coins = CoinsOf(row)) label->SetText(Times(*coins));
+    if (const IntList coins = CoinsOf(row); !coins.empty()) label->SetText(Times(coins.back()));
 }
 
 class UIStoreProductNoAds : public UIStoreProduct {
