@@ -13,7 +13,6 @@ constexpr int kTextPremium = 10636;
 constexpr int kTextUltimate = 10637;
 constexpr int kTextReviveReturnsBalloons = 10744;
 constexpr int kTextReviveAddsSeconds = 10745;
-constexpr int kReviveSeconds = 120;
 
 constexpr float kPanelHeight = 1420;
 constexpr float kPanelHeightWithRevive = 1480;

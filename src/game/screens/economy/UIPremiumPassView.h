@@ -10,6 +10,9 @@ public:
     /// On the UI bus under this class, without payload, just before a purchase closes the view.
     static constexpr auto ON_IAP_SUCCESS = "OnIapSuccess";
 
+    /// What buying the pass adds to a clock that has run out.
+    static constexpr int kReviveSeconds = 120;
+
     struct Param {
         bool IsFromRevive = false;
         bool IsReturnAllBalloon = false;  // the free revive empties the bar; otherwise it adds time

@@ -28,7 +28,6 @@ constexpr int kTextPremiumClearsBar = 10744;
 constexpr int kTextPremiumAddsTime = 10745;
 
 constexpr int kDefaultPrice = 300;
-constexpr int kPremiumSeconds = 120;
 
 const Vec2 UIBoosterWinningStreakShowPos{0, 238}, UIBoosterWinningStreakHidePos{1500, 238};
 const Vec2 UIHeartShowPos{0, 224}, UIHeartHidePos{1500, 224};
@@ -150,7 +149,8 @@ void UICommonReviveView::ShowPremiumOffer() {
     const Ref<Node> panel = _uiGiftBundles->Require("uiBattlePass");
     for (const char* path : {"Rewards/uiClock", "AddClock"}) panel->Require(path)->SetActive(IsTimeOut());
     for (const char* path : {"Rewards/uiCyclone", "AddCyclone"}) panel->Require(path)->SetActive(!IsTimeOut());
-    panel->Find<Text>("AddClock")->SetText(Format(LangMgr::GetTxt(kTextPremiumAddsTime), kPremiumSeconds));
+    panel->Find<Text>("AddClock")
+        ->SetText(Format(LangMgr::GetTxt(kTextPremiumAddsTime), UIPremiumPassView::kReviveSeconds));
     panel->Find<Text>("AddCyclone")->SetText(LangMgr::GetTxt(kTextPremiumClearsBar));
 }
 
@@ -178,7 +178,7 @@ void UICommonReviveView::OnActivatePremium() {
 
 void UICommonReviveView::OnPremiumBought() {
     _buySucc = true;
-    if (IsTimeOut()) _addTime = kPremiumSeconds;
+    if (IsTimeOut()) _addTime = UIPremiumPassView::kReviveSeconds;
 }
 
 void UICommonReviveView::OnPurchaseSuccessClosed() {
