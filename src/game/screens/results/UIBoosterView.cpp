@@ -98,7 +98,6 @@ Task<bool> UIBoosterView::BuildSlots() {
     for (const auto& [itemId, booster] : BoosterDataModel::Instance().DictBoosterItemData()) {
         const auto instance = co_await ResourceManager::ConstructObjAsync(ResPathUtils::GetTemplatePath(kSlotTemplate));
         if (!instance) co_return false;
-        instance->SetName(Format("uiSlot{0}", itemId));
         const auto slot = Bind<BoosterItemView>(instance);
         slot->SetParent(_uiBoosterItemParent)->SetActive(true, {&booster});
         _listBoosterItem.push_back(slot);

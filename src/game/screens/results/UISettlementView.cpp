@@ -53,10 +53,15 @@ Ref<CanvasGroup> GroupOf(const Ref<Node>& node) {
     return node->GetOrAddComponent<CanvasGroup>();
 }
 
+void SetTouchable(const Ref<Node>& group, bool isTouchable) {
+    GroupOf(group)->interactable = isTouchable;
+    GroupOf(group)->blocksRaycasts = isTouchable;
+}
+
 void Reveal(const Ref<Node>& group) {
     group->FadeTo(1, kRevealTime);
     group->ScaleTo(1, kRevealTime);
-    GroupOf(group)->interactable = true;
+    SetTouchable(group, true);
 }
 
 /// Whether to ask for a rating now. Each rating level comes up once; those the player has long passed go unasked.
@@ -123,9 +128,9 @@ void UISettlementView::HideUntilDue() {
         GroupOf(group)->alpha = 0;
         group->SetLocalScale(kHiddenScale);
     }
-    GroupOf(_buttonGroup)->interactable = false;
+    SetTouchable(_buttonGroup, false);
     GroupOf(_uiBtnHome->GetNode())->alpha = 0;
-    GroupOf(_uiBtnHome->GetNode())->interactable = false;
+    SetTouchable(_uiBtnHome->GetNode(), false);
     _uiBtnDailyGift->GetNode()->SetActive(false);
     if (RuntimeUtils::PayUserNoRV()) {
         LevelDialogs::StopAnimator(_onceRVBtn->GetNode());
