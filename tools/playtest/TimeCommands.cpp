@@ -1,4 +1,5 @@
 // Commands that let time pass, and that start and stop the app.
+#include "engine/ui/CanvasGroup.h"
 #include "tools/playtest/Driver.h"
 #include "tools/playtest/Nodes.h"
 
@@ -37,7 +38,11 @@ Json Gone(Driver& driver, const Arguments& arguments) {
 // Dialogs ignore taps while they open, so the node must also have stayed within reach for a moment.
 Json Ready(Driver& driver, const Arguments& arguments) {
     constexpr float kSettleSeconds = 0.5f;
-    const auto withinReach = [](const Ref<Node>& node) { return node && !TapObstacle(node); };
+    const auto withinReach = [](const Ref<Node>& node) {
+        // A control that its screen has locked for an animation takes the tap and does nothing.
+        const auto group = node ? node->GetComponent<CanvasGroup>() : nullptr;
+        return node && !TapObstacle(node) && (!group || group->interactable);
+    };
     WaitFor(driver, arguments, "within reach", withinReach);
     driver.Wait(kSettleSeconds);
     return WaitFor(driver, arguments, "within reach", withinReach);

@@ -11,6 +11,7 @@
 #include "game/screens/events/ranked/UIBalloonChallengeView.h"
 #include "game/screens/events/ranked/UIFireworkRushView.h"
 #include "game/screens/events/ranked/UIScoreLeagueView.h"
+#include "game/screens/events/treasure/UITreasureView.h"
 #include "game/screens/home/UIActivityStartView.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/level/UIBalloonGameWindow.h"
@@ -48,6 +49,7 @@ public:
     void ShowActivity(EActivityType type) override {
         UIDialogManager& dialogs = UIDialogManager::Instance();
         switch (type) {
+            case EActivityType::Treasure: dialogs.Show<UITreasureView>(); break;
             case EActivityType::ScoreLeague: dialogs.Show<UIScoreLeagueView>(); break;
             case EActivityType::FireworkRush: dialogs.Show<UIFireworkRushView>(); break;
             case EActivityType::BalloonChallenge: dialogs.Show<UIBalloonChallengeView>(); break;
