@@ -36,7 +36,8 @@ void UITreasureView::ParseComponentExt() {
     AddClickEvent(_uiBtnInfo, [] { IntroduceMgr::Instance().ShowActivityIntroduce(EActivityType::Treasure, false); });
     _uiBtnAddItem->GetNode()->SetActive(FrameworkSetting::Setting().IsDebug);
     if (FrameworkSetting::Setting().IsDebug) {
-        AddClickEvent(_uiBtnAddItem, [] { DB::User().AddItem(ItemID::Pickaxe, 1000, DB::User().Level, ItemPlacement::gm); });
+        AddClickEvent(_uiBtnAddItem,
+                      [] { DB::User().AddItem(ItemID::Pickaxe, 1000, DB::User().Level, ItemPlacement::gm); });
     }
 
     const TActivityConstant& tuning = Config().cfgTActivityConstant;
@@ -56,11 +57,15 @@ void UITreasureView::ParseComponentExt() {
 
 void UITreasureView::RegisterUIEvent() {
     AddEventListener<TreasureCellItem>(TreasureCellItem::ClickCellItem, {this, &UITreasureView::OnClickCell});
-    AddEventListener<TreasureRewardItem>(TreasureRewardItem::ClaimTreasureReward, {this, &UITreasureView::OnClaimReward});
-    AddEventListener<UITreasureResultView>(UITreasureResultView::FinishTreasure, {this, &UITreasureView::AutoCollectAllReward});
-    Listen(UIEvent::Dispatcher(), UIEvent::ContactEventName<GlobalEvent>(GlobalEvent::EVENT_ITEM_UPDATE), {this, &UITreasureView::RefreshPickaxeCount});
+    AddEventListener<TreasureRewardItem>(TreasureRewardItem::ClaimTreasureReward,
+                                         {this, &UITreasureView::OnClaimReward});
+    AddEventListener<UITreasureResultView>(UITreasureResultView::FinishTreasure,
+                                           {this, &UITreasureView::AutoCollectAllReward});
+    Listen(UIEvent::Dispatcher(), UIEvent::ContactEventName<GlobalEvent>(GlobalEvent::EVENT_ITEM_UPDATE),
+           {this, &UITreasureView::RefreshPickaxeCount});
     Listen(Global::Dispatcher(), TreasureLevelData::GemCollected, {this, &UITreasureView::OnGemCollected});
-    Listen(Global::Dispatcher(), TreasureActivity::TreasureActivityOnJoin, {this, &UITreasureView::OnActivityStatusChange});
+    Listen(Global::Dispatcher(), TreasureActivity::TreasureActivityOnJoin,
+           {this, &UITreasureView::OnActivityStatusChange});
 }
 
 Task<> UITreasureView::Open() {
@@ -162,11 +167,14 @@ void UITreasureView::OnGemCollected(const BaseEvent& event) {
     const auto gem = event.As<GemData>();
     const int index = _treasureLevelData->GetIndex(gem.Row, gem.Col);
     if (index >= std::ssize(_cells)) {
-        return Logger::LogError(Format("宝石ID:{0}, Row:{1}, Col:{2}找不到所依赖的格子，无法完成收集逻辑", gem.GemCfgId, gem.Row, gem.Col));
+        return Logger::LogError(
+            Format("宝石ID:{0}, Row:{1}, Col:{2}找不到所依赖的格子，无法完成收集逻辑", gem.GemCfgId, gem.Row, gem.Col));
     }
-    const auto slot = std::ranges::find_if(_slots, [&](const auto& target) { return !target->IsFilled() && target->collectTargetId == gem.GemCfgId; });
+    const auto slot = std::ranges::find_if(
+        _slots, [&](const auto& target) { return !target->IsFilled() && target->collectTargetId == gem.GemCfgId; });
     if (slot == _slots.end()) {
-        return Logger::LogError(Format("宝石ID：{0}找不到收集槽，关卡id:{1}", gem.GemCfgId, _treasureLevelData->LevelConfigId()));
+        return Logger::LogError(
+            Format("宝石ID：{0}找不到收集槽，关卡id:{1}", gem.GemCfgId, _treasureLevelData->LevelConfigId()));
     }
     DB::TreasureData().CollectedGem.Set(gem.GemId, (*slot)->targetIndex);
     (*slot)->SetIsFilled();
