@@ -34,6 +34,14 @@ Json Item(const std::string& name) {
     return items.is_object() ? items.value(name, 0) : 0;
 }
 
+struct CountedItems : std::map<std::string, int> {};
+
+/// The change since the item was last asked about in this run of the game.
+Json Gain(const std::string& name) {
+    const int count = Item(name);
+    return count - std::exchange(Single<CountedItems>()[name], count);
+}
+
 template <Json (*Read)(const std::string&)>
 Json Tell(Driver&, const Arguments& arguments) {
     return Read(arguments[0]);
@@ -41,8 +49,8 @@ Json Tell(Driver&, const Arguments& arguments) {
 
 template <bool Equal>
 Json Expect(Driver&, const Arguments& arguments) {
-    constexpr Json (*kReaders[])(const std::string&){TextOf, Shown, Pref, Item};
-    const Json value = kReaders[arguments.Choice(0, {"text", "shown", "pref", "item"})](arguments[1]);
+    constexpr Json (*kReaders[])(const std::string&){TextOf, Shown, Pref, Item, Gain};
+    const Json value = kReaders[arguments.Choice(0, {"text", "shown", "pref", "item", "gain"})](arguments[1]);
     const std::string found = value.is_string() ? value.get<std::string>() : value.dump(), named = arguments.From(2);
     if ((found == named) != Equal) {
         Fail("{} {} is \"{}\"{}", arguments[0], arguments[1], found, Equal ? ", not \"" + named + '"' : "");
@@ -109,8 +117,9 @@ const Command kCommands[]{
     {"shown", "NODE", Tell<Shown>},
     {"pref", "KEY", Tell<Pref>},
     {"item", "NAME", Tell<Item>},
-    {"expect", "text|shown|pref|item ARG VALUE", Expect<true>},
-    {"expect-not", "text|shown|pref|item ARG VALUE", Expect<false>},
+    {"gain", "NAME", Tell<Gain>},
+    {"expect", "text|shown|pref|item|gain ARG VALUE", Expect<true>},
+    {"expect-not", "text|shown|pref|item|gain ARG VALUE", Expect<false>},
     {"tree", "[NODE]", Tree},
     {"tappable", "", Tappable},
     {"shot", "FILE.png", Shot},

@@ -136,6 +136,15 @@ TEST(Slider, FollowsTheFingerWithinItsEnds) {
     EXPECT_EQ(stage.Get<Slider>("Bar")->Value(), 8);
 }
 
+TEST(Slider, AVerticalOneFillsFromTheBottom) {
+    Stage stage(R"(<Node name="Bar" size="100 400"><c.Slider maxValue="8" vertical="true"/>
+        <Node name="Fill" anchor="stretch"/></Node>)");
+    stage.Tap({0, -100});
+    EXPECT_NEAR(stage.Get<Slider>("Bar")->Value(), 2, 0.01);
+    EXPECT_NEAR(stage["Bar/Fill"]->Size().y, 100, 0.1);
+    EXPECT_NEAR(stage["Bar/Fill"]->Size().x, 100, 0.1);
+}
+
 TEST(InputField, EditsByCharactersWithinItsLimit) {
     using enum Input::Key;
     Stage stage(R"(<Node name="Name" size="600 100"><c.InputField characterLimit="4"/>
