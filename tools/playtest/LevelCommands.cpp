@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/contracts/GuideId.h"
+#include "game/player/DB.h"
 #include "game/screens/UIWindowHelper.h"
 #include "game/screens/level/BalloonGameEvent.h"
 #include "game/screens/level/LevelGuides.h"
@@ -34,6 +35,10 @@ constexpr std::array<Vec2, 9> kAimPoints{{{0, 0},
 Ref<Window> ShownLevel() {
     const Ref<Window> window = UIWindowManager::Instance().CurrentWindow().As<Window>();
     return window && window->Scene().Camera3D() ? window : nullptr;
+}
+
+bool IsLevelUndecided() {
+    return ShownLevel() && !ShownLevel()->Control().IsDecided();
 }
 
 Ref<Window> RequireLevel() {
@@ -88,8 +93,7 @@ class Bot {
 public:
     Bot(Driver& driver, BotStrategy::Goal goal) : _driver(driver), _goal(goal), _strategy(goal) {
         // A level may be about to open, or a lost one to be revived.
-        const auto isUndecided = [] { return ShownLevel() && !ShownLevel()->Control().IsDecided(); };
-        if (!driver.WaitUntil(isUndecided, 15)) Fail("no level is being played");
+        if (!driver.WaitUntil(IsLevelUndecided, 15)) Fail("no level is being played");
         _window = ShownLevel();
     }
 
@@ -209,7 +213,47 @@ Json Play(Driver& driver, const Arguments& arguments) {
     return status == GameStatus::Finish ? "won" : status == GameStatus::Fail ? "lost" : "playing";
 }
 
+/// The button that leads on towards the next level, of whatever is in front.
+Ref<Node> FindWayOn() {
+    static constexpr std::array kButtons{"Mask", "GetBtn", "uiBtnClaim", "uiBtnDirectClaim",
+        "uiBtnFreeRevive", "uiBtnAdRevive", "uiBtnAdAddTime", "uiBtnCoinRevive", "uiBtnCoinAddTime", "NextBtn", "uiBtnPlay", "uiBtnFree",
+        "uiBtnAd", "uiBtnGift1", "uiBtnClose", "UButton_Close", "uiBtnCancel"};
+    if (const Ref<Node> guide = FindShown("uiGuide")) {
+        for (const auto& button : guide->GetComponentsInChildren<Selectable>()) {
+            if (IsTappable(button->GetNode())) return button->GetNode();
+        }
+    }
+    for (const char* pattern : kButtons) {
+        if (const Ref<Node> button = FindShown(pattern); button && IsTappable(button)) return button;
+    }
+    return nullptr;
+}
+
+/// Answers how each level went.
+Json Campaign(Driver& driver, const Arguments& arguments) {
+    constexpr int kMostSteps = 200;
+    const int lastLevel = RoundToInt(arguments.Number(0));
+    Json levels = Json::array();
+    driver.WaitUntil([] { return UIWindowManager::Instance().CurrentWindow() != nullptr; }, 30);
+    for (int steps = 0; DB::User().Level <= lastLevel; ++steps) {
+        if (steps > kMostSteps) Fail("found no way on at level {}", DB::User().Level());
+        if (!IsLevelUndecided()) {
+            if (const Ref<Node> button = FindWayOn()) driver.Tap(CentreOf(*button));
+            driver.Wait(0.5f);
+            continue;
+        }
+        Bot bot(driver, BotStrategy::Goal::Win);
+        bot.PlayUntil([] { return false; });
+        const UIBalloonGameControl& play = bot.Level().Control();
+        if (play.Status != GameStatus::Finish) continue;
+        levels.push_back({{"level", play.Level}, {"seconds", RoundToInt(play.CostTime)}, {"left", play.GetEndTime()}, {"revives", play.ReviveCount}});
+        steps = 0;
+    }
+    return levels;
+}
+
 const Command kBoard{"board", "", Board};
+const Command kCampaign{"campaign", "LEVEL", Campaign};
 const Command kPlay{"play", "[win|lose] [TAPS]", Play};
 
 }  // namespace
