@@ -68,6 +68,7 @@ void LevelGuides::OnStartGuide(const BaseEvent& event) {
 void LevelGuides::OnGuideEnd(const BaseEvent& event) {
     if (event.As<std::string>() != _guideId) return;
     _guideId.clear();
+    _barHighlight->SetActive(false);
     Control().ChangeGameStatus(GameStatus::Playing);
     Window().DoGuideEndAction();
 }
@@ -158,6 +159,7 @@ Task<> LevelGuides::StartBoosterGuide(BoosterGuide guide) {
     const Ref<Node> button = Window().ItemButton(guide.item);
     UIGuideView::NodeList highlighted{button};
     if (isUndo) highlighted.insert(highlighted.begin(), Window().Slots().Area());
+    _barHighlight->SetActive(isUndo);
     const Vec3 arrowPosition = button->Position() + Vec3(2 * guide.arrowSide, 0, 0);
     UIGuideView::I()
         ->Show({guide.id, highlighted, arrowPosition, Vec3(guide.arrowSide, 1, 1)})

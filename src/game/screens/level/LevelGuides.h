@@ -42,6 +42,7 @@ private:
 
     Bound<Node> _3DGameEvent{this, "Content/3DGameEvent"};
     Bound<Node> _aboveBar{this, "Content/SlotContent/AboveBar"};
+    Bound<Node> _barHighlight{this, "Content/SlotContent/uiSlotPositions/Highlight"};
     std::string _guideId;
     BalloonList _listGuideBalloons;
 };
