@@ -215,9 +215,10 @@ Json Play(Driver& driver, const Arguments& arguments) {
 
 /// The button that leads on towards the next level, of whatever is in front.
 Ref<Node> FindWayOn() {
-    static constexpr std::array kButtons{"Mask", "GetBtn", "uiBtnClaim", "uiBtnDirectClaim",
-        "uiBtnFreeRevive", "uiBtnAdRevive", "uiBtnAdAddTime", "uiBtnCoinRevive", "uiBtnCoinAddTime", "NextBtn", "uiBtnPlay", "uiBtnFree",
-        "uiBtnAd", "uiBtnGift1", "uiBtnClose", "UButton_Close", "uiBtnCancel"};
+    static constexpr std::array kButtons{
+        "Mask",          "GetBtn",         "uiBtnClaim",      "uiBtnDirectClaim", "uiBtnFreeRevive",
+        "uiBtnAdRevive", "uiBtnAdAddTime", "uiBtnCoinRevive", "uiBtnCoinAddTime", "NextBtn",
+        "uiBtnPlay",     "uiBtnFree",      "uiBtnAd",         "uiBtnGift1",       "uiBtnCancel"};
     if (const Ref<Node> guide = FindShown("uiGuide")) {
         for (const auto& button : guide->GetComponentsInChildren<Selectable>()) {
             if (IsTappable(button->GetNode())) return button->GetNode();
@@ -225,6 +226,9 @@ Ref<Node> FindWayOn() {
     }
     for (const char* pattern : kButtons) {
         if (const Ref<Node> button = FindShown(pattern); button && IsTappable(button)) return button;
+    }
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (node->Name().find("Close") != std::string::npos && IsTappable(node)) return node;
     }
     return nullptr;
 }
@@ -246,7 +250,10 @@ Json Campaign(Driver& driver, const Arguments& arguments) {
         bot.PlayUntil([] { return false; });
         const UIBalloonGameControl& play = bot.Level().Control();
         if (play.Status != GameStatus::Finish) continue;
-        levels.push_back({{"level", play.Level}, {"seconds", RoundToInt(play.CostTime)}, {"left", play.GetEndTime()}, {"revives", play.ReviveCount}});
+        levels.push_back({{"level", play.Level},
+                          {"seconds", RoundToInt(play.CostTime)},
+                          {"left", play.GetEndTime()},
+                          {"revives", play.ReviveCount}});
         steps = 0;
     }
     return levels;

@@ -45,7 +45,8 @@ TEST_F(LevelBoard, APressLightsABalloonAndOnlyAReleaseNearItTaps) {
     Testing::Stroke(app, {point + Vec2(25, 0)});
     EXPECT_EQ(Outlined(), 0);
     EXPECT_EQ(Game().GetSlotCount(), 0);
-    EXPECT_NEAR(glm::degrees(glm::angle(board->Rotation() * glm::inverse(before))), 25 * window->Input().RotationSpeed(), 0.1f);
+    EXPECT_NEAR(glm::degrees(glm::angle(board->Rotation() * glm::inverse(before))),
+                25 * window->Input().RotationSpeed(), 0.1f);
 
     Testing::Stroke(app, {point, point + Vec2(40, 0), point + Vec2(5, 0)});
     EXPECT_EQ(Game().GetSlotCount(), 1);

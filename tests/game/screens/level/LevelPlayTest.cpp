@@ -195,7 +195,9 @@ TEST_F(LevelPlay, TheRankChestFindsItsPlaceInTheChainAndRepeatsTheLast) {
         int score;
         size_t step;
         const char* percent;
-    } cases[]{{0, 1, "0%"}, {chests[0]->GoalNum, 2, "0%"}, {whole + chests.back()->GoalNum * 5 / 2, chests.size() + 3, "50%"}};
+    } cases[]{{0, 1, "0%"},
+              {chests[0]->GoalNum, 2, "0%"},
+              {whole + chests.back()->GoalNum * 5 / 2, chests.size() + 3, "50%"}};
     for (const auto& [score, step, percent] : cases) {
         DB::User().RankSocre = score;
         window ? Replay() : Start();

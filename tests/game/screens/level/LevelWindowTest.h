@@ -49,7 +49,8 @@ protected:
         return {kinds.begin(), kinds.end()};
     }
     void Tap(int kind, int count = 1) const {
-        for (const Ref<Balloon>& balloon : Game().GetBalloonsById(kind, count)) window->Bar().OnClickBalloon(balloon, true);
+        for (const Ref<Balloon>& balloon : Game().GetBalloonsById(kind, count))
+            window->Bar().OnClickBalloon(balloon, true);
     }
     void TapTriple() const { Tap(Kinds().front(), TripleSize); }
     /// Taps a triple and runs until it has left the bar.
