@@ -103,10 +103,12 @@ void LevelBar::CheckResumedBar() {
     for (const Ref<Balloon>& balloon : firsts) CheckGame(balloon);
 }
 
+bool LevelBar::CanCheckSettlement() const {
+    return !Window().IsPaused() && std::ranges::none_of(Control().Slots.All(), &Balloon::IsMoving);
+}
+
 void LevelBar::FailGame() {
-    const bool isAtRest = std::ranges::none_of(Control().Slots.All(), &Balloon::IsMoving);
-    if (isAtRest && !Window().IsPaused() && Control().FailGame())
-        Window().Ending().ShowReviveDialog(ReviveType::Normal);
+    if (CanCheckSettlement() && Control().FailGame()) Window().Ending().ShowReviveDialog(ReviveType::Normal);
 }
 
 Task<> LevelBar::Delete(Ref<Balloon> balloon) {

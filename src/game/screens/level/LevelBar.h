@@ -28,6 +28,7 @@ public:
     void CheckResumedBar();
 
 private:
+    bool CanCheckSettlement() const;
     void TrackFirstClick();
     void PullVinePartner(const Ref<Balloon>& balloon);
     void CheckNextTriple(int kind);

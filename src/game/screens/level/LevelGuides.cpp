@@ -83,12 +83,16 @@ const LevelGuides::BoosterGuide* LevelGuides::DueBoosterGuide() const {
 }
 
 void LevelGuides::RefreshGuideUIState() {
-    if (const BoosterGuide* guide = DueBoosterGuide())
-        Window().ItemButton(guide->item)->Require(kBadge)->SetActive(false);
+    const BoosterGuide* guide = DueBoosterGuide();
+    if (!guide) return;
+    Window().ItemButton(guide->item)->Require(kBadge)->SetActive(false);
+    // The overlay has no way out but the booster, so no tap may spoil the board for it before it is up.
+    Window().Input().SetEnabled(false);
 }
 
 Task<bool> LevelGuides::StartGuide() {
     co_await Within(Play().Token());
+    const ScopeExit enableInput({&Window().Input(), &BalloonGameEvent::SetEnabled, true});
     co_await DelayFrames(kStartFrames);
     _guideId.clear();
     _listGuideBalloons.clear();
@@ -144,9 +148,6 @@ void LevelGuides::StartRotateGuide() {
 
 Task<> LevelGuides::StartBoosterGuide(BoosterGuide guide) {
     co_await Within(Play().Token());
-    // The overlay has no way out but the booster, so a tap must not spoil the board for it meanwhile.
-    Window().Input().SetEnabled(false);
-    const ScopeExit enable({&Window().Input(), &BalloonGameEvent::SetEnabled, true});
     const int count = Config().cfgTConstant.*guide.count;
     co_await UnlockNewPropsViewAni(guide.item, count);
     co_await DoPropsCollectAni(guide.item, count);
