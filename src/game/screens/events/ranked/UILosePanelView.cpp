@@ -33,14 +33,14 @@ void UILosePanelView::Refresh(const Args& args) {
     const auto param = args.Find<Param>(0);
     if (!param) return Close();
     _param = *param;
+    SetSprite(_uiImgActivity, IconOf(_param.ActivityType));
+    _uiImgActivity->SetNativeSize();
 
     const std::string place = std::to_string(_param.PlayerRank) + (_param.ShowPlus ? "+" : "");
     _uiTxtLoseRank->SetText(place);
     if (const TActivityRes* texts = GlobalMgr::ActivityMgr().GetActivity(_param.ActivityType)->ConfigRes()) {
         _uiTxtLoseDes->SetText(Format(LangMgr::GetTxt(texts->LoseDes), place));
     }
-    SetSprite(_uiImgActivity, IconOf(_param.ActivityType));
-    _uiImgActivity->SetNativeSize();
 }
 
 void UILosePanelView::Leave() {
