@@ -7,6 +7,8 @@
 #include "game/screens/level/BalloonGameEvent.h"
 #include "game/screens/level/LevelGuides.h"
 #include "game/screens/level/LevelScene.h"
+#include "shell/visual/Balloon3D.h"
+#include "shell/visual/Outline3D.h"
 #include "tools/playtest/BotStrategy.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Driver.h"
@@ -86,6 +88,38 @@ Json Board(Driver&, const Arguments&) {
         if (balloon->Status != BalloonStatus::Delete) bar.push_back(ShownKind(*balloon));
     }
     return {{"balloons", balloons}, {"bar", bar}, {"left", control.Layers.size()}, {"status", NameOf(control.Status)}};
+}
+
+/// Fails unless that entry of `board` reads so; for a list, its length.
+Json ExpectBoard(Driver& driver, const Arguments& arguments) {
+    const Json entry = Board(driver, arguments).at(arguments[0]);
+    const std::string found = entry.is_string() ? entry.get<std::string>() : ToJsonText(entry.is_array() ? Json(entry.size()) : entry);
+    if (found != arguments[1]) Fail("{} is {}, not {}", arguments[0], found, arguments[1]);
+    return entry;
+}
+
+/// Taps balloons of one kind in quick succession: the kind with that id, any plain one, or one that is outlined.
+Json Pick(Driver& driver, const Arguments& arguments) {
+    const Ref<Window> window = RequireLevel();
+    const auto isWanted = [&](const Ref<Balloon>& balloon) {
+        if (arguments[0] == "plain") return balloon->FunctionType == BalloonFunctionType::Normal;
+        if (arguments[0] == "outlined") return balloon->Node3D->GetComponent<Shell::Outline3D>()->IsActiveAndEnabled();
+        return std::to_string(ShownKind(*balloon)) == arguments[0];
+    };
+    BalloonGroups inSight;
+    for (const Ref<Balloon>& balloon : window->Control().Layers) {
+        if (AimAt(*window, balloon) && isWanted(balloon)) inSight.Add(balloon);
+    }
+    const int count = RoundToInt(arguments.Number(1, TripleSize));
+    for (const auto& [kind, balloons] : inSight) {
+        if (std::ssize(balloons) < count) continue;
+        for (const Ref<Balloon>& balloon : balloons | std::views::take(count)) {
+            driver.Tap(AimAt(*window, balloon).value());
+            driver.Frames(2);
+        }
+        return kind;
+    }
+    Fail("fewer than {} of {} are in sight", count, arguments[0]);
 }
 
 /// Plays by a strategy, and deals with whatever comes between it and the board.
@@ -261,6 +295,8 @@ Json Campaign(Driver& driver, const Arguments& arguments) {
 
 const Command kBoard{"board", "", Board};
 const Command kCampaign{"campaign", "LEVEL", Campaign};
+const Command kExpectBoard{"expect-board", "balloons|bar|left|status VALUE", ExpectBoard};
+const Command kPick{"pick", "KIND|plain|outlined [COUNT]", Pick};
 const Command kPlay{"play", "[win|lose] [TAPS]", Play};
 
 }  // namespace
