@@ -152,7 +152,7 @@ def wreath(ornament):
 
     leaf = cushion([(0, 0.24), (0.13, 0.04), (0.09, -0.12), (0, -0.2), (-0.09, -0.12), (-0.13, 0.04)], 0.05, "#7be02e", ())
     leaves = leaf.turned("z", 40).moved(-0.12, 0.1) + leaf.turned("z", -140).moved(0.12, -0.34)
-    stems = tube(stem(0), 0.07, "#1f8f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.07, "#3fbf12", 4, (0, 1, 0))
+    stems = tube(stem(0), 0.08, "#8a4f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.07, "#3fbf12", 4, (0, 1, 0))
     whole = stems + leaves.moved(z=-0.64).around("y", 4).turned("y", 45) + ornament.moved(0, -0.16, -0.68).around("y", 2)
     return whole.scaled(0.94).moved(y=-0.14)
 
