@@ -90,6 +90,22 @@ Json Board(Driver&, const Arguments&) {
     return {{"balloons", balloons}, {"bar", bar}, {"left", control.Layers.size()}, {"status", NameOf(control.Status)}};
 }
 
+/// The kinds whose balloons, with those inside gifts, do not come to whole triples.
+int CountBrokenKinds(const UIBalloonGameControl& control) {
+    std::map<int, int> counts;
+    for (const BalloonList& balloons : {control.Layers, control.Slots.All()}) {
+        for (const Ref<Balloon>& balloon : balloons) {
+            for (const int kind : balloon->GiftBalloons.value_or(IntList{balloon->BalloonID()})) ++counts[kind];
+        }
+    }
+    return static_cast<int>(std::ranges::count_if(counts, [](const auto& kind) { return kind.second % TripleSize != 0; }));
+}
+
+Json ExpectWinnable(Driver&, const Arguments&) {
+    if (const int broken = CountBrokenKinds(RequireLevel()->Control())) Fail("{} kinds cannot be cleared", broken);
+    return nullptr;
+}
+
 /// Fails unless that entry of `board` reads so; for a list, its length.
 Json ExpectBoard(Driver& driver, const Arguments& arguments) {
     const Json entry = Board(driver, arguments).at(arguments[0]);
@@ -296,6 +312,7 @@ Json Campaign(Driver& driver, const Arguments& arguments) {
 const Command kBoard{"board", "", Board};
 const Command kCampaign{"campaign", "LEVEL", Campaign};
 const Command kExpectBoard{"expect-board", "balloons|bar|left|status VALUE", ExpectBoard};
+const Command kExpectWinnable{"expect-winnable", "", ExpectWinnable};
 const Command kPick{"pick", "KIND|plain|outlined [COUNT]", Pick};
 const Command kPlay{"play", "[win|lose] [TAPS]", Play};
 
