@@ -98,7 +98,8 @@ int CountBrokenKinds(const UIBalloonGameControl& control) {
             for (const int kind : balloon->GiftBalloons.value_or(IntList{balloon->BalloonID()})) ++counts[kind];
         }
     }
-    return static_cast<int>(std::ranges::count_if(counts, [](const auto& kind) { return kind.second % TripleSize != 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(counts, [](const auto& kind) { return kind.second % TripleSize != 0; }));
 }
 
 Json ExpectWinnable(Driver&, const Arguments&) {
@@ -109,7 +110,8 @@ Json ExpectWinnable(Driver&, const Arguments&) {
 /// Fails unless that entry of `board` reads so; for a list, its length.
 Json ExpectBoard(Driver& driver, const Arguments& arguments) {
     const Json entry = Board(driver, arguments).at(arguments[0]);
-    const std::string found = entry.is_string() ? entry.get<std::string>() : ToJsonText(entry.is_array() ? Json(entry.size()) : entry);
+    const std::string found =
+        entry.is_string() ? entry.get<std::string>() : ToJsonText(entry.is_array() ? Json(entry.size()) : entry);
     if (found != arguments[1]) Fail("{} is {}, not {}", arguments[0], found, arguments[1]);
     return entry;
 }
