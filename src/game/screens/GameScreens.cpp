@@ -8,6 +8,10 @@
 #include "game/screens/economy/UINoADView.h"
 #include "game/screens/economy/UIShopView.h"
 #include "game/screens/economy/UISuccessfulView.h"
+#include "game/screens/events/chests/UIInfiniteRewardView.h"
+#include "game/screens/events/passes/UIBalloonPassView.h"
+#include "game/screens/events/passes/UIBattlePassView.h"
+#include "game/screens/events/passes/UIRiseUpView.h"
 #include "game/screens/events/ranked/UIBalloonChallengeView.h"
 #include "game/screens/events/ranked/UIFireworkRushView.h"
 #include "game/screens/events/ranked/UIScoreLeagueView.h"
@@ -53,6 +57,12 @@ public:
             case EActivityType::ScoreLeague: dialogs.Show<UIScoreLeagueView>(); break;
             case EActivityType::FireworkRush: dialogs.Show<UIFireworkRushView>(); break;
             case EActivityType::BalloonChallenge: dialogs.Show<UIBalloonChallengeView>(); break;
+            case EActivityType::BattlePass: dialogs.Show<UIBattlePassView>(); break;
+            case EActivityType::BalloonPass1:
+            case EActivityType::BalloonPass2:
+            case EActivityType::BalloonPass3: dialogs.Show<UIBalloonPassView>(); break;
+            case EActivityType::RiseUp: dialogs.Show<UIRiseUpView>(DialogAniType::FadeMoveIn); break;
+            case EActivityType::InfiniteReward: dialogs.Show<UIInfiniteRewardView>(); break;
             default: break;
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/extensions/MotionExtend.h"
 #include "game/managers/GlobalMgr.h"
 #include "game/managers/events/ActivityMgr.h"
+#include "game/screens/events/passes/UIBalloonPassView.h"
 #include "game/screens/home/UIActivityStartView.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/shared/ItemDisplay.h"
@@ -226,7 +227,7 @@ void CollectionBarSubView::OnBalloonArrived(const Ref<Node>& balloon) {
 void CollectionBarSubView::OnClick() {
     if (!_activity) return;
     if (_activity->IsUnlock()) {
-        // WIRE UIDialogManager::Instance().Show<UIBalloonPassView>();
+        UIDialogManager::Instance().Show<UIBalloonPassView>();
     } else {
         UIDialogManager::Instance().Show<UIActivityStartView>(DialogAniType::MoveIn, {_activity->Type()});
     }
