@@ -134,10 +134,15 @@ void UIInfiniteRewardView::OnClickChestDetail(const BaseEvent& event) {
     _rewardDetailContent->SetActive(true);
 
     using enum UIRewardItemsBubbleView::Toward;
-    UIRewardItemsBubbleView::Open({.BubbleToward = point.x > _uiTxtCountDown->GetNode()->Position().x ? Left : Right,
-                                   .WorldPosition = point,
-                                   .Ids = slot->Chest().Config->ItemType,
-                                   .Nums = slot->Chest().Config->ItemNum});
+    const auto bubble = UIRewardItemsBubbleView::Open(
+        {.BubbleToward = point.x > _uiTxtCountDown->GetNode()->Position().x ? Left : Right,
+         .WorldPosition = point,
+         .Ids = slot->Chest().Config->ItemType,
+         .Nums = slot->Chest().Config->ItemNum});
+    // The bubble takes the press that closes it; left up, the unseen mask would take the next one too.
+    bubble->OnClosedEvent = [mask = Ref<Node>(_rewardDetailContent)] {
+        if (mask) mask->SetActive(false);
+    };
 }
 
 void UIInfiniteRewardView::OnClosed() {

@@ -16,6 +16,7 @@ namespace HotFix {
 namespace {
 
 constexpr auto kTextFree = "19005";
+constexpr float kFewItemsScale = 1.45f;
 
 }  // namespace
 
@@ -46,6 +47,7 @@ void UIRewardItemView::ShowContents(const TInfiniteReward& row) {
     _items->SetActive(!isChest);
     if (!isChest) {
         ShowRewards(_items, ZipRewards(row.ItemType, row.ItemNum));
+        _items->SetLocalScale(row.ItemType.size() <= 2 ? kFewItemsScale : 1);
     } else if (!row.Icon.empty()) {
         SetSprite(_imgChest, row.Icon);
     }

@@ -1,5 +1,5 @@
-/// The recycling list of a pass or of the ladder: a header, one row for each step, and a footer. Steps count from 0, and
-/// the header stands for step -1. An earlier item is drawn over a later one, so a row may reach into the next.
+/// The recycling list of a pass or of the ladder: a header, one row for each step, and a footer. Steps count from 0,
+/// and the header stands for step -1. An earlier item is drawn over a later one, so a row may reach into the next.
 #pragma once
 
 #include "engine/ui/LoopList.h"

@@ -1,5 +1,6 @@
-/// One step of the ladder: its rungs, its chest, and the cursor that counts the keys. The list uses a row again for other
-/// steps, also while it is filling, so a fill belongs to its step and draws only while the row still shows that step.
+/// One step of the ladder: its rungs, its chest, and the cursor that counts the keys. The list uses a row again for
+/// other steps, also while it is filling, so a fill belongs to its step and draws only while the row still shows that
+/// step.
 #pragma once
 
 #include "game/managers/events/riseup/RiseUpActivity.h"

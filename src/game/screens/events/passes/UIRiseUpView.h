@@ -1,5 +1,5 @@
-/// The ladder into the clouds. On opening, the key balloon climbs from where it was last seen to where the player is now,
-/// or falls when a loss has cost the keys of its step. A page closed midway carries on from there the next time.
+/// The ladder into the clouds. On opening, the key balloon climbs from where it was last seen to where the player is
+/// now, or falls when a loss has cost the keys of its step. A page closed midway carries on from there the next time.
 #pragma once
 
 #include "engine/anim/Skeleton.h"
