@@ -5,7 +5,7 @@ fail() { printf 'Cannot go on: %s\n' "$*" >&2; exit 1; }
 
 missing_packages() {
     local wanted installed
-    wanted=$(sed 's/#.*//' packages.txt | xargs -n 1 | sort)
+    wanted=$(grep -o '^[^# ]\+' packages.txt | sort)
     # shellcheck disable=SC2086
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort)
     comm -23 <(echo "$wanted") <(echo "$installed")

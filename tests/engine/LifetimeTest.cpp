@@ -169,6 +169,19 @@ TEST(Tweens, KillingEndsAWaitWhileDestroyingFreesIt) {
     EXPECT_FALSE(dropped.IsDone() || dropped.IsPending());
 }
 
+TEST(Tweens, ASequenceMayBeKilledByItsOwnStepOnTheWayBack) {
+    Testing::TestApp app;
+    const Ref<Node> node = Node::Create("node");
+    const Sequence swing;
+    float highest = 0;
+    const auto killOnReturn = [&](float value) { value < highest ? swing.Kill() : void(highest = value); };
+    swing.Append(node->LocalMoveYTo(4, 100ms)).Join(Tween::Value(0, 1, 100ms, killOnReturn));
+    swing.SetLoops(kForever, LoopType::Yoyo);
+    app.Run(1s);
+    EXPECT_FALSE(swing.IsActive());
+    EXPECT_EQ(node->LocalPosition().y, 4);
+}
+
 ENUM(Mood, Calm, Wild = 5);
 
 struct Probe : Component {

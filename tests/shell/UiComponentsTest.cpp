@@ -87,6 +87,26 @@ TEST(ListChildAutoCenter, ASwipeBeyondTheDistanceCentresTheNextChild) {
     }
 }
 
+TEST(ListChildAutoCenter, AVerticalListOrGridComesToRestOnTheNearestChild) {
+    for (const std::string layout :
+         {R"(<c.VerticalLayout spacing="20"/>)", R"(<c.GridLayout cellSize="600 300" spacing="0 20"/>)"}) {
+        Testing::TestApp app;
+        const auto node = Show(app, R"(<Node size="800"><c.ScrollRect horizontal="false" vertical="true"/>
+            <c.ListChildAutoCenter Dir="Vertical"/>
+            <Node name="Viewport" anchor="stretch" pivot="0.5 1"><Node name="Content" pivot="0.5 1" size="600 940">)" +
+                                        layout + R"(<Node size="600 300"/><Node size="600 300"/><Node size="600 300"/>
+            </Node></Node></Node>)");
+        int centred = -1;
+        node->GetComponent<ListChildAutoCenter>()->InitList(0, [&](int index) { centred = index; });
+        app.Run(1s);
+
+        Testing::Stroke(app, {{270, 320}, {270, 350}, {270, 650}});
+        app.Run(1s);
+        ASSERT_EQ(centred, 2) << layout;
+        EXPECT_NEAR(node->Require("Viewport/Content")->Child(2)->Position().y, 0, 1e-3) << layout;
+    }
+}
+
 TEST(ImageRatioScaler, EachSpriteFitsTheOriginalBox) {
     Testing::TestApp app;
     const auto node =
@@ -102,11 +122,13 @@ TEST(ScreenFitting, FollowsTheSafeAreaAndTheScreensShape) {
         Testing::TestApp app({.screenWidth = 1080, .screenHeight = height});
         Screen::SetSafeInsets(0.25f, 0.125f);
         const auto node = Show(app, R"(<Node><c.PadResolutionShow/><Node><c.SafeAreaPro/></Node>
-            <Node><c.SafeAreaPro IgnoreBottom="false"/></Node></Node>)");
+            <Node><c.SafeAreaPro IgnoreBottom="false"/></Node><Node><c.SafeAreaBottom/></Node></Node>)");
         EXPECT_EQ(node->IsActive(), isTablet);
         EXPECT_EQ(node->Child(0)->AnchorMin(), Vec2(0));
         EXPECT_EQ(node->Child(0)->AnchorMax(), Vec2(1, 0.75f));
         EXPECT_EQ(node->Child(1)->AnchorMin(), Vec2(0, 0.125f));
+        EXPECT_EQ(node->Child(2)->AnchorMin(), Vec2(0, 0.125f));
+        EXPECT_EQ(node->Child(2)->AnchorMax(), Vec2(1, 0.875f));
     }
 }
 

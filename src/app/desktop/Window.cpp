@@ -12,28 +12,29 @@ namespace {
 using namespace Engine;
 using Steady = std::chrono::steady_clock;
 
-constexpr float kShape = 9.f / 16;
+const glm::ivec2 kShape{9, 16};
 constexpr float kUsualHeight = 960, kUsualDpi = 96;
 constexpr float kShareOfDisplay = 0.9f;  // leaves room for the title bar
-constexpr int kLeastHeight = 320;
+const glm::ivec2 kLeastSize{180, 320};
 constexpr float kPhoneWidthInches = 2.7f;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-int WidthFor(int height) {
-    return RoundToInt(static_cast<float>(height) * kShape);
+/// Exactly 9:16, because the cameras lay the game out for a taller phone as soon as it is a pixel narrower than that.
+glm::ivec2 LargestScreenIn(glm::ivec2 room) {
+    return kShape * std::max(std::min(room.x / kShape.x, room.y / kShape.y), 1);
 }
 
-int OpeningHeight() {
+glm::ivec2 OpeningSize() {
     float dpi = kUsualDpi;
     SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi);
-    const float wanted = kUsualHeight * std::max(dpi / kUsualDpi, 1.f);
-    SDL_Rect room;
-    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return RoundToInt(wanted);
-    const float tallest = std::min(static_cast<float>(room.h), static_cast<float>(room.w) / kShape);
-    return RoundToInt(std::min(wanted, tallest * kShareOfDisplay));
+    Vec2 room(kUsualHeight * std::max(dpi / kUsualDpi, 1.f));
+    if (SDL_Rect display; SDL_GetDisplayUsableBounds(0, &display) == 0) {
+        room = glm::min(room, Vec2(display.w, display.h) * kShareOfDisplay);
+    }
+    return LargestScreenIn(room);
 }
 
 void FeedKey(const SDL_Keysym& pressed) {
@@ -69,13 +70,13 @@ Window::Window(App& app, const char* title) : _app(app) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    const int height = OpeningHeight();
-    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WidthFor(height), height,
+    const glm::ivec2 size = OpeningSize();
+    _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) Fail("the window does not open");
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("the display has no OpenGL ES 3");
-    SDL_SetWindowMinimumSize(_window.get(), WidthFor(kLeastHeight), kLeastHeight);
+    SDL_SetWindowMinimumSize(_window.get(), kLeastSize.x, kLeastSize.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     FitScreen();
@@ -146,11 +147,10 @@ void Window::FitScreen() {
     SDL_GL_GetDrawableSize(_window.get(), &pixels.x, &pixels.y);
     SDL_GetWindowSize(_window.get(), &points.x, &points.y);
     _pixelsPerPoint = static_cast<float>(pixels.y) / static_cast<float>(std::max(points.y, 1));
-    const int height = std::min(pixels.y, CeilToInt((static_cast<float>(pixels.x) + 0.5f) / kShape));
-    const int width = std::min(pixels.x, WidthFor(height));
-    _corner = (pixels - glm::ivec2(width, height)) / 2;
-    Screen::SetSize(width, height);
-    Screen::SetDpi(static_cast<float>(width) / kPhoneWidthInches);
+    const glm::ivec2 screen = LargestScreenIn(pixels);
+    _corner = (pixels - screen) / 2;
+    Screen::SetSize(screen.x, screen.y);
+    Screen::SetDpi(static_cast<float>(screen.x) / kPhoneWidthInches);
 }
 
 void Window::ServeTextEntry() {

@@ -123,12 +123,13 @@ struct Timeline : TweenState {
         }
     }
     void ShowBackwards(float time) {
-        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-            TweenState& tween = *entry->tween;
-            if (!tween.begun || tween.IsOrphaned() || (time > 0 && time >= entry->start + tween.Length())) continue;
-            entry->over = false;
+        for (size_t i = entries.size(); i-- > 0 && !ended;) {
+            const Entry entry = entries[i];
+            TweenState& tween = *entry.tween;
+            if (!tween.begun || tween.IsOrphaned() || (time > 0 && time >= entry.start + tween.Length())) continue;
+            entries[i].over = false;
             tween.loopsDone = 0;
-            if (tween.duration > 0) tween.Show(std::clamp(time - entry->start, 0.0f, tween.duration));
+            if (tween.duration > 0) tween.Show(std::clamp(time - entry.start, 0.0f, tween.duration));
         }
     }
     void Rewind() override { ShowBackwards(shown = 0); }

@@ -58,19 +58,26 @@ void Listen(const std::string& method, Bridge::Receiver receiver) {
     Bridge::Listen(AdvertisingProxy::ObjectName, method, std::move(receiver));
 }
 
-void ListenToSupply(const std::string& prefix, AdSlots& slots) {
-    Listen(prefix + "Loaded", [&slots](const std::string& responseId) { slots.Loaded(responseId); });
-    Listen(prefix + "Impression", [&slots](const std::string& data) { slots.Impression(data); });
+void PassToAll(const std::string& reply, const Event<const std::string&>& listeners) {
+    Listen(reply, [&listeners](const std::string& text) { listeners(text); });
 }
 
-void ListenToFullScreenAd(const std::string& prefix, AdSlots& slots) {
-    ListenToSupply(prefix, slots);
-    Listen(prefix + "Show", [&slots](const std::string& msg) { CallOnce(slots.Show, msg); });
-    Listen(prefix + "Close", [&slots](const std::string& msg) { CallOnce(slots.Close, StatusOf(msg)); });
-}
+void ListenToReplies() {
+    AdsState& ads = State();
+    PassToAll("OnRewardAdLoaded", ads.Reward.Loaded);
+    PassToAll("OnRewardAdImpression", ads.Reward.Impression);
+    Listen("OnRewardAdShow", [&ads](const std::string& msg) { CallOnce(ads.Reward.Show, msg); });
+    Listen("OnRewardAdClose", [&ads](const std::string& msg) { CallOnce(ads.Reward.Close, StatusOf(msg)); });
 
-void OnAdsWebLinkClose(const std::string& result) {
-    State().WebLinkClose(result);
+    PassToAll("OnInterstitialAdLoaded", ads.Interstitial.Loaded);
+    PassToAll("OnInterstitialAdImpression", ads.Interstitial.Impression);
+    Listen("OnInterstitialAdShow", [&ads](const std::string& msg) { CallOnce(ads.Interstitial.Show, msg); });
+    Listen("OnInterstitialAdClose",
+           [&ads](const std::string& msg) { CallOnce(ads.Interstitial.Close, StatusOf(msg)); });
+
+    PassToAll("OnBannerLoaded", ads.Banner.Loaded);
+    PassToAll("OnBannerImpression", ads.Banner.Impression);
+    Listen("OnAdsWebLinkClose", [&ads](const std::string& result) { ads.WebLinkClose(result); });
 }
 
 /// The mediation learns the country some time after its start; the first answer is kept for good.
@@ -85,10 +92,7 @@ Task<> PollCountry() {
 
 void AdvertisingProxy::Initialize(const std::string& adsParams, const std::string& adsNative) {
     if (std::exchange(State().Initialized, true)) return;
-    ListenToFullScreenAd("OnRewardAd", State().Reward);
-    ListenToFullScreenAd("OnInterstitialAd", State().Interstitial);
-    ListenToSupply("OnBanner", State().Banner);
-    Listen("OnAdsWebLinkClose", OnAdsWebLinkClose);
+    ListenToReplies();
     Native().Call("initialize", adsParams, adsNative);
     PollCountry();
 }
