@@ -27,6 +27,7 @@ endforeach()
 
 add_test(NAME content.builder COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_builder.py)
 add_test(NAME content.tables COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_tables.py)
+add_test(NAME content.names COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_names_in_code.py)
 add_test(NAME content.levels COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_levels.py)
 
 # Each script of tests/play/ is a test. Their pictures go to the gallery folder.

@@ -1,13 +1,11 @@
 """Breaks the shipped tables one cell at a time, and expects the table check to name the place."""
 
-import json
 import sys
 import unittest
-import zipfile
-from pathlib import Path
 from types import SimpleNamespace
 
-PROJECT = Path(__file__).resolve().parents[2]
+from shipped import PROJECT, shipped_assets, tables_of
+
 sys.path.insert(0, str(PROJECT / "tools"))
 
 from content.steps.table_check import check_values  # noqa: E402
@@ -39,18 +37,14 @@ BREAKAGES = (
     ("TLevel/5/FixTypes", [20101], "TLevel, row 5, column FixTypes: 20101 is not a plain balloon"),
     ("TActivity/1055/CycleStart", 1, "exactly one balloon pass must be open"),
     ("TActivity/1001/BaseDay", "2024-01-01", "TActivity, row 1001, column BaseDay"),
+    ("TActivityRes/1052/IconPrefab", "", "TActivityRes, row 1052, column IconPrefab: must not be empty"),
+    ("TActivity/1002/UnlockLevel", 90, "TActivity, row 1002, column UnlockLevel: must be out of reach"),
+    ("TLevel_1/3/IceCount", 1, "TLevel_1, row 3, column IceCount: the undo guide"),
+    ("TStore/20001/Items", [[0, 1]], "TStore, row 20001, column Items: must hold item 0 and coins"),
+    ("TNameList/1/Name", "0", "TNameList, row 1, column Name: the game reads"),
+    ("TNotificationData/items", [], "TNotificationData, column items"),
     ("THiddenTempleMap/101/Size", [1, 1], "THiddenTempleMap, row 101, column MapCfg: a gem lies outside"),
 )
-
-
-def shipped_tables():
-    tables = {}
-    for bundle in (PROJECT / "build/assets/Android/GameRes").iterdir():
-        with zipfile.ZipFile(bundle) as archive:
-            for name in archive.namelist():
-                if name.startswith("Configs/Config0/"):
-                    tables[Path(name).stem] = json.loads(archive.read(name))
-    return tables
 
 
 def changed(value, path, cell):
@@ -60,7 +54,7 @@ def changed(value, path, cell):
 
 
 class TableCheckTest(unittest.TestCase):
-    shipped = shipped_tables()
+    shipped = tables_of(shipped_assets())
 
     def test_each_fault_is_named(self):
         self.assertEqual(check_values(self.shipped, str)[1], [])

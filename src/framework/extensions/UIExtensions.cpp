@@ -50,7 +50,7 @@ void UIExtensions::SetTextColor(const TextTarget& target, AnyColor color) {
 }
 
 void UIExtensions::SetOutlineColor(const TextTarget& target, AnyColor color) {
-    if (target.text) target.text->outlineColor = color.value;
+    if (target.text && target.text->outlineColor.a > 0) target.text->outlineColor = color.value;
 }
 
 void UIExtensions::SetShadowColor(const TextTarget& target, AnyColor color) {

@@ -1,5 +1,6 @@
 #include "game/config/ConfigMgr.h"
 
+#include "framework/config/ConfigHelper.h"
 #include "tests/support/ShippedAssets.h"
 
 namespace HotFix {
@@ -35,6 +36,14 @@ TEST_F(ConfigLoad, RowsKeepTheFilesOrderAndMissingColumnsReadAsZero) {
     EXPECT_EQ(Config().cfgTChallengeLevel.Count(), 366);
     EXPECT_TRUE(Config().cfgTConstant.PayUserNoRV);
     EXPECT_FALSE(Config().cfgTWeeklyTask.Empty());
+}
+
+TEST_F(ConfigLoad, ALevelThatLacksAFileReadsThatOfLevelZeroAndAnEmptyFileIsNoValue) {
+    Replace("TConstant", R"({"DefaultCoin": 7})");
+    Replace("TBundleConstant", "");
+    Testing::LoadShippedAssets(app);
+    EXPECT_EQ((ConfigHelper::LoadSyncConfig<TConstant, TConstant>("3").value().DefaultCoin), 7);
+    EXPECT_FALSE(app.Await(ConfigHelper::LoadAsyncConfig<TBundleConstant, TBundleConstant>()));
 }
 
 TEST_F(ConfigLoad, AMalformedTableEndsTheLoadThereAndIsNamed) {

@@ -8,6 +8,11 @@ from ..tablecheck.tables import Tables
 ORDER = 85
 
 
+def _check_reminders(plan, report):
+    if len(plan.get("items", [])) < len(plan.get("times", [])):
+        report("TNotificationData, column items: needs a text for each of the times")
+
+
 def check_values(values, source_of):
     """The typed tables, and the list that gathers faults as (source, message). Rules only see well-formed tables."""
     faults = []
@@ -15,6 +20,8 @@ def check_values(values, source_of):
     if not faults:
         for rules in (rewards, economy, levels, events, pacing):
             rules.check(tables)
+        _check_reminders(values.get("TNotificationData", {}),
+                         lambda message: faults.append((source_of("TNotificationData"), message)))
     return tables, faults
 
 

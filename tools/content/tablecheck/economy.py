@@ -1,10 +1,13 @@
 """Items, the shop, the timed offers and the daily rewards."""
 
-from .rewards import COIN, NO_ADS
+from .rewards import COIN, INFINITE_LIVES, NO_ADS
 
 NO_ADS_TYPE, BUNDLE_TYPE, COIN_TYPE, CHEST_TYPE = 1, 2, 3, 4
 UNPRICED_TYPES = (98, 99)
 LISTED_TYPES = (NO_ADS_TYPE, BUNDLE_TYPE, COIN_TYPE, *UNPRICED_TYPES)
+SHOWN_COLUMNS = {NO_ADS_TYPE: ["Name"], BUNDLE_TYPE: ["Name"], COIN_TYPE: ["Icon"]}
+AD_REMOVAL_ROW, NO_ADS_DIALOG_ROW = 20000, 20001
+PASS_ROWS = (70001, 70002)
 REBUY, COMBINED = 0, 2
 THEMES = (1, 2, 3)
 OFFER_ITEMS = {1, 4, 5, 6, 11, 30, 40, 101}
@@ -18,6 +21,7 @@ def _check_items(tables):
     items, constants = tables.TItemList, tables.TConstant
     items.has_rows([1, 3, 4, 5, 6, 11, 12, *range(20, 25), 30, 31, 40, 41, 100, 101])
     for item in items:
+        item.filled("Atlas", "Icon", "Icon2")
         if item.ID in (4, 5, 6, 11):
             item.positive("TipCont")
         if item.ID in (4, 5, 6, 11, 30, 40, 100, *constants.LevelReviveItemId):
@@ -27,7 +31,7 @@ def _check_items(tables):
         if item.ID in (31, 41):
             item.need("LimitTime", item.LimitTime == 900, "must be 900: the item is labelled in quarter hours")
 
-    constants.need("LevelReviveItemId", constants.LevelReviveItemId, "must not be empty")
+    constants.filled("LevelReviveItemId")
     constants.names("LevelReviveItemId", items)
     constants.rising("LevelReviveItemId", [items.get(i).CostNum for i in constants.LevelReviveItemId if i in items])
     constants.need("LivesMaxValue", constants.LivesMaxValue == 5, "must be 5, which the battle pass sets at every start")
@@ -39,11 +43,27 @@ def _check_items(tables):
                    "the second entries must be the items 20 to 24")
 
 
+def _check_shelves(store):
+    store.need(any(row.Type == 99 for row in store), 'needs a row of type 99, the "more" cell')
+    listed = [row for row in store if row.Type in LISTED_TYPES]
+    store.distinct("sort", listed)
+    for row in listed:
+        row.filled("Resource", *SHOWN_COLUMNS.get(row.Type, ()))
+    for types in ((NO_ADS_TYPE, BUNDLE_TYPE), (COIN_TYPE,)):
+        store.need(sum(row.Noraml == 1 and row.Type in types for row in store) >= 2,
+                   f"the small shop needs two rows with Noraml 1 among the types {list(types)}")
+
+
 def _check_store(tables):
     store, catalogue = tables.TStore, tables.TStoreProduct
-    store.has_rows([20000, 20001, 70001, 70002])
-    store.need(any(row.Type == 99 for row in store), 'needs a row of type 99, the "more" cell')
-    store.distinct("sort", [row for row in store if row.Type in LISTED_TYPES])
+    store.has_rows([AD_REMOVAL_ROW, NO_ADS_DIALOG_ROW, *PASS_ROWS])
+    for row in store:
+        row.need("Items", row.ID != AD_REMOVAL_ROW or NO_ADS in _items_of(row), "must hold item 0")
+        row.need("Items", row.ID != NO_ADS_DIALOG_ROW or _items_of(row) >= {NO_ADS, COIN}, "must hold item 0 and coins")
+        row.need("Type", row.ID not in PASS_ROWS or row.Type not in (*LISTED_TYPES, CHEST_TYPE),
+                 "a pass must not be sold elsewhere")
+        row.need("Items", all(pair[-1] % 60 == 0 for pair in row.Items if pair[:1] == [INFINITE_LIVES])
+                 or row.Type not in LISTED_TYPES, "the shop shows infinite lives in whole hours")
     priced = [row for row in store if row.Type not in UNPRICED_TYPES]
     store.distinct("StoreID", priced)
     for row in priced:
@@ -74,7 +94,7 @@ def _check_offer(tables, offer, seller_of):
     combined = offer.Type == COMBINED
     offer.need("Type", offer.Type in range(3), "must be 0, 1 or 2")
     offer.need("ThemeID", offer.ThemeID in ((0,) if offer.Type == REBUY else THEMES), "must be 0 for a rebuy, else 1 to 3")
-    offer.positive("ActiviteTime")
+    offer.positive("ActiviteTime", "TitleText")
     offer.need("InfoStrs", 1 <= len(offer.InfoStrs) <= (4 if combined else 1), "must name 1 store, or up to 4 if combined")
     offer.names("InfoStrs", tables.TStore)
     for index, store in enumerate(filter(None, map(tables.TStore.get, offer.InfoStrs))):
@@ -85,7 +105,7 @@ def _check_offer(tables, offer, seller_of):
         if combined and index == 0:
             store.need("Items", not store.Items, "must be empty: a whole bundle grants the items of its other stores")
         else:
-            store.need("Items", store.Items, "must not be empty")
+            store.filled("Items")
 
 
 def _check_offers(tables):
@@ -99,10 +119,12 @@ def _check_offers(tables):
         for rank in range(1, len(constants.BundleActivityRankRange) + 1):
             offers.need((theme, rank) in drawable, f"theme {theme}, rank {rank} needs a plain offer with a weight")
 
-    constants.need("BundleActivityRankRange", constants.BundleActivityRankRange, "must not be empty")
+    constants.filled("BundleActivityRankRange")
     constants.rising("BundleActivityRankRange")
     constants.sized(2, "BundleActivityUnlockLevel", "BundleActivityMinRankValue")
     constants.names("BundleActivityRebuyIds", offers)
+    for offer in filter(None, map(offers.get, constants.BundleActivityRebuyIds)):
+        offer.need("Type", offer.Type == REBUY, "must be 0: a rebuy step names it")
     constants.need("BundleActivityRebuyIds",
                    len(constants.BundleActivityRebuyIds) >= len(constants.BundleActivityRebuyDayValue),
                    "needs an entry for every rebuy step")
@@ -127,5 +149,6 @@ def _check_gifts(tables):
 def check(tables):
     _check_items(tables)
     _check_store(tables)
+    _check_shelves(tables.TStore)
     _check_offers(tables)
     _check_gifts(tables)

@@ -1,7 +1,7 @@
 """The live events, their simulated opponents and the tasks."""
 
 import math
-from datetime import datetime
+from datetime import date, datetime
 
 LEAGUE, PLANE_RACE, FIREWORK, CHEST_CHAIN, BATTLE_PASS, CHALLENGE = 1001, 1002, 1050, 1051, 1052, 1053
 BALLOON_PASSES = (1054, 1055, 1056)
@@ -9,6 +9,9 @@ CHARTS, TREASURE, RISE_UP = 1057, 1058, 1059
 EVENTS = (LEAGUE, PLANE_RACE, *range(FIREWORK, RISE_UP + 1))
 ALWAYS_OPEN = (LEAGUE, BATTLE_PASS, CHARTS, TREASURE, RISE_UP)
 RACE_MINUTES = {FIREWORK: "FireworksRushCompleteTime", CHALLENGE: "BalloonChallengeCompleteTime"}
+WITH_ICON = (LEAGUE, FIREWORK, CHEST_CHAIN, BATTLE_PASS, CHALLENGE, TREASURE, RISE_UP)
+INTRODUCED = (LEAGUE, FIREWORK, BATTLE_PASS, CHALLENGE, *BALLOON_PASSES, TREASURE, RISE_UP)
+UNREACHABLE_LEVEL = 100000
 FIXED_DAYS = {LEAGUE: 2, CHARTS: 7}
 TIERS = range(1, 6)
 LEAGUE_RANKS = set(range(1, 101))
@@ -32,7 +35,11 @@ def _check_schedule(tables):
     events.has_rows(EVENTS)
     tables.TActivityRes.has_rows(EVENTS)
     for event in events:
-        event.need("BaseDay", _base_day(event), 'must be a date written "yyyy/M/d"')
+        if event.need("BaseDay", _base_day(event), 'must be a date written "yyyy/M/d"'):
+            event.need("BaseDay", _base_day(event) <= date.today().toordinal(), "must lie in the past")
+        event.need("UnlockLevel", event.ID != PLANE_RACE or event.UnlockLevel >= UNREACHABLE_LEVEL,
+                   "must be out of reach: the plane race never opens")
+        event.need("Duration", event.ID != CHALLENGE or event.Duration == 60, "must be 60, by when its loss is forced")
         event.need("Days", not event.CyclePeriod or event.CycleStart + event.Days - 1 <= event.CyclePeriod,
                    "runs beyond its cycle")
         event.need("MeetLevel", event.MeetLevel <= event.UnlockLevel, "must not be above UnlockLevel")
@@ -49,6 +56,21 @@ def _check_schedule(tables):
     days = range(math.lcm(*(event.CyclePeriod for event in passes)))
     events.need(all(sum(_is_open(event, day) for event in passes) == 1 for day in days),
                 "exactly one balloon pass must be open on every day")
+
+
+def _check_presentation(tables):
+    for art in tables.TActivityRes:
+        art.filled("EventName", "EventDesc")
+        if art.ID in WITH_ICON:
+            art.filled("IconPrefab")
+        if art.ID in INTRODUCED:
+            art.filled("InfoPrefebName")
+    for step in tables.TRiseUp:
+        step.filled("ChestCloseImg", "ChestOpenImg")
+    for gem in tables.THiddenTempleGem:
+        gem.filled("Icon", "IconShadow")
+    for month in tables.TChallengeStarBoxReward:
+        month.filled("Rewards")
 
 
 def _check_opponents(tables):
@@ -81,11 +103,13 @@ def _check_rankings(tables):
     tables.TRankScore.counts_from(1, at_least=constants.RankPlayerNum)
     tables.TRankReward.counts_from(1, at_least=3)
     tables.TRankReward.rising("Rank")
+    for band in list(tables.TRankReward)[:3]:
+        band.need("Rank", band.Rank == band.ID, "the first three rows are the first three places")
 
 
 def _check_ladders(tables):
     constants = tables.TActivityConstant
-    constants.need("CollectBalloonGroupInGame", constants.CollectBalloonGroupInGame, "must not be empty")
+    constants.filled("CollectBalloonGroupInGame")
     constants.need("UltimateSkipStep", constants.UltimateSkipStep == 5, "must be 5")
     tables.TCollectBalloonReward.counts_from(0)
     for step in tables.TCollectBalloonReward:
@@ -130,13 +154,16 @@ def _check_dig(tables):
 def _check_tasks(tables):
     for task in (*tables.TAllTimeTask, *tables.TWeeklyTask):
         task.positive("TaskNum")
+        task.filled("TaskDesc", "Image")
         task.need("TaskType", task.TaskType not in PLANE_RACE_TASK_KINDS, "needs the plane race, which never opens")
+    tables.TAllTimeTask.has_rows(LEAGUE_TIER_TASKS)
     for task in filter(None, map(tables.TAllTimeTask.get, LEAGUE_TIER_TASKS)):
         task.need("TaskNum", task.TaskNum == 1 and task.IsReset, "a league tier is reached once: 1, with IsReset")
 
 
 def check(tables):
     _check_schedule(tables)
+    _check_presentation(tables)
     _check_opponents(tables)
     _check_rankings(tables)
     _check_ladders(tables)

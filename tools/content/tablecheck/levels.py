@@ -5,10 +5,13 @@ import calendar
 QUESTION_KIND = 20101
 GIFT, MAGIC_STICK = 7, 8
 FIRST_INTRODUCTION_ID = 10006
-ENGLISH = 10
+ENGLISH, LANGUAGES = 10, 13
+SPECIAL_FUNCTIONS = range(2, 12)
 BOOSTER_GUIDES = {"10003": "Undo", "10004": "Hint", "10005": "Shuffle", "10019": "Freeze"}
 PICKER_GUIDES = ("10020", "10021")
 STREAK_GUIDE = "10022"
+UNDO_GUIDE = "10003"
+RESERVED_GUIDES = ("10009", *BOOSTER_GUIDES, *PICKER_GUIDES, STREAK_GUIDE)
 
 
 def _need_plain(tables, row, column, kinds):
@@ -32,6 +35,7 @@ def _check_levels(tables):
 
     for level in (*tables.TLevel, *tables.TLevel_1, *tables.TChallengeLevel):
         level.positive("Time")
+        level.filled("LevelShapID")
         level.sized(3, "CameraAngle")
         level.need("ShiftShapeType", level.ShiftShapeType in range(5), "must be 0 to 4")
         level.names("ChangeShape", tables.TShapeLevel)
@@ -47,6 +51,7 @@ def _check_levels(tables):
 def _check_balloons(tables):
     kinds, unlocks = tables.TBalloonType, tables.TBalloonUnlock
     kinds.has_rows([QUESTION_KIND])
+    kinds.need({kind.FunctionType for kind in kinds} >= set(SPECIAL_FUNCTIONS), "needs each function type from 2 to 11")
     for kind in kinds:
         if kind.ID == QUESTION_KIND:
             kind.need("FunctionType", kind.FunctionType == 1, "must be 1 for the question balloon")
@@ -62,6 +67,12 @@ def _check_balloons(tables):
         _need_plain(tables, row, "CollectBalloonActivityBalloonTypes", row.CollectBalloonActivityBalloonTypes)
 
 
+def _need_plain_board(tables, number):
+    for level in filter(None, (tables.TLevel.get(number), tables.TLevel_1.get(number))):
+        for column in ("QuestionCount", "IceCount", "VineCount", "SpecialGroup"):
+            level.need(column, not level[column], "the undo guide taps any balloon here, so all must be plain")
+
+
 def _check_guides(tables):
     """The overlay has no exit, so a step that asks for something the player lacks would trap them."""
     guides, constants = tables.TGuideStep, tables.TConstant
@@ -74,6 +85,9 @@ def _check_guides(tables):
             guide.sized(3, "TextPosition")
         if guide.AnimPrefebName:
             guide.need("ID", guide.ID.isdigit() and int(guide.ID) >= FIRST_INTRODUCTION_ID, "must be a number above 10005")
+            guide.need("AnimPrefebName", guide.ID not in RESERVED_GUIDES, "this id belongs to a step of the tutorial")
+        if guide.ID == UNDO_GUIDE:
+            _need_plain_board(tables, guide.Level)
         if guide.ID == "10001":
             guide.need("Level", guide.Level == 1, "must be 1: only that level is dealt unshuffled")
         if booster := BOOSTER_GUIDES.get(guide.ID):
@@ -91,8 +105,7 @@ def _check_constants(constants):
     constants.sized(2, "BalloonSelfRotaTime", "BalloonSelfRotaSpeed", "LevelTimeStatueCfg")
     if constants.sized(2, "StarFlyTime"):
         constants.need("StarFlyTime", constants.StarFlyTime[0] > 500, "must start above 500, or the counter lags")
-    for column in ("ComboCountdown", "DynamicDifficultyNegativeSubValue"):
-        constants.need(column, constants[column], "must not be empty")
+    constants.filled("ComboCountdown", "DynamicDifficultyNegativeSubValue")
     constants.rising("LevelTimeStatueCfg")
     constants.rising("ShowReviewLevel")
     constants.positive("BalloonFixedTypeMin")
@@ -105,15 +118,17 @@ def _check_constants(constants):
 def _check_presentation(tables):
     tables.TSystem.has_rows(["Normal"])
     tables.TNameList.counts_from(1)
-    tables.TLanguageList.counts_from(1)
+    tables.TLanguageList.counts_from(1, at_least=LANGUAGES)
     tables.TLanguageList.distinct("KEY")
     tables.TLanguageList.need(any(row.KEY == ENGLISH for row in tables.TLanguageList), "English (10) is missing")
     tables.TBackGround.distinct("Level")
     tables.TBackGround.need(any(row.Level == 1 for row in tables.TBackGround), "level 1 needs a background")
     for background in tables.TBackGround:
         background.positive("ID")
+        background.filled("ImageName")
     tables.TSound.has_rows([1000, 1001])
     for sound in tables.TSound:
+        sound.filled("SoundName")
         sound.need("Interval", sound.Interval <= 10000, "above 10000 the sound never plays")
         sound.need("Volume", 0 < sound.Volume <= 1, "must be above 0 and at most 1")
 

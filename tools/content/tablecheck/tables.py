@@ -28,6 +28,10 @@ class Row:
         for column in columns:
             self.need(column, self[column] > 0, "must be above 0")
 
+    def filled(self, *columns):
+        for column in columns:
+            self.need(column, self[column], "must not be empty")
+
     def sized(self, size, *columns):
         return all([self.need(column, len(self[column]) == size, f"must have {size} entries") for column in columns])
 
@@ -94,6 +98,8 @@ class Table:
             kind = self.columns.get(column)
             if not kind:
                 row.need(column, False, f"there is no such column{suggestion(column, self.columns)}")
+            elif value == "0":
+                row.need(column, False, 'the game reads the text "0" as no value')
             elif row.need(column, schema.fits(value, kind), f"must be of the type {kind}") and kind.endswith("Grid"):
                 row.need(column, len({len(line) for line in value}) <= 1, "its rows must be of one length")
         if key:

@@ -46,6 +46,8 @@ void ClickWatchVideo(AdPlacement placement, int level, bool isReady);
 void FinishWatchVideo(AdPlacement placement, int level);
 void ClickInterstitial(AdPlacement placement, int level, bool isReady);
 void FinishInterstitial(AdPlacement placement, int level);
+/// Banners have no event.
+inline void ShowBanner() {}
 
 // Everything else.
 void OpenApp();
@@ -61,6 +63,9 @@ void TrackOneDayUser();
 void TrackAF_Level(int level);
 void TrackAF_RewardAds();
 void TrackAF_InterstialAds();
+void LogFIRLevel(int level);
+void LogFIRRewardVideo(int number);
+void LogFIRInterstial(int number);
 void LogAdRevenue(const Shell::AdImpressionData& impressionData);
 /// Adds to the player's total, and reports each threshold the first time it is reached.
 void TrackAF_AdRevenue(double revenue, const std::string& country);

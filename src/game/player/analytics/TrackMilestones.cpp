@@ -32,12 +32,16 @@ void SendToAppsflyer(std::string name) {
     TrackEvent::I().Track(std::move(name)).Send(TrackPlatform::Appsflyer);
 }
 
-void SendMilestone(std::string_view series, int count, std::span<const int> milestones) {
+void SendToFirebase(std::string name) {
+    TrackEvent::I().Track(std::move(name)).Send(TrackPlatform::Firebase);
+}
+
+void SendMilestone(std::string_view series, int count, std::span<const int> milestones, void (&logToFirebase)(int)) {
     if (std::ranges::find(milestones, count) == milestones.end()) return;
     const std::string name = fmt::format("{}_{}", series, count);
     SendToAppsflyer("af_" + name);
     FacebookSDK::LogAppEvent("fb_" + name);
-    TrackEvent::I().Track(name).Send(TrackPlatform::Firebase);
+    logToFirebase(count);
 }
 
 // True only the first time that it is asked about a key, over all starts.
@@ -58,17 +62,29 @@ void TrackOneDayUser() {
 void TrackAF_Level(int level) {
     SendToAppsflyer("af_Level");
     FacebookSDK::LogAppEvent("fb_level");
-    SendMilestone("Level", level, af_level_counts);
+    SendMilestone("Level", level, af_level_counts, LogFIRLevel);
 }
 
 void TrackAF_RewardAds() {
     SendToAppsflyer("af_AdRewardAD");
-    SendMilestone("AdRewardAD", DB::Track().RewardAdsCount, af_ad_reward_counts);
+    SendMilestone("AdRewardAD", DB::Track().RewardAdsCount, af_ad_reward_counts, LogFIRRewardVideo);
 }
 
 void TrackAF_InterstialAds() {
     SendToAppsflyer("af_InsertionADs");
-    SendMilestone("InsertionADs", DB::Track().InsterAdsCount, af_ad_inster_counts);
+    SendMilestone("InsertionADs", DB::Track().InsterAdsCount, af_ad_inster_counts, LogFIRInterstial);
+}
+
+void LogFIRLevel(int level) {
+    SendToFirebase(Format("Level_{0}", level));
+}
+
+void LogFIRRewardVideo(int number) {
+    SendToFirebase(Format("AdRewardAD_{0}", number));
+}
+
+void LogFIRInterstial(int number) {
+    SendToFirebase(Format("InsertionADs_{0}", number));
 }
 
 void LogAdRevenue(const Shell::AdImpressionData& impressionData) {

@@ -8,7 +8,7 @@
 namespace HotFix {
 namespace {
 
-constexpr int kLevelWord = 10020;
+constexpr int kTextLevelWord = 10020;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ private:
         _backGroundCfg = args.Find<const TBackGround*>(0).value();
         _isLocked = DB::User().Level < _backGroundCfg->Level;
         _uiLockNode->SetActive(_isLocked);
-        _unlockTxt->SetText(Format("{0} {1}", LangMgr::GetTxt(kLevelWord), _backGroundCfg->Level));
+        _unlockTxt->SetText(Format("{0} {1}", LangMgr::GetTxt(kTextLevelWord), _backGroundCfg->Level));
         MarkChoice();
         if (!_isLocked) LoadPicture();
     }
