@@ -64,6 +64,8 @@ class NamesInCodeTest(unittest.TestCase):
     def test_sprites(self):
         atlases = (json.loads(data) for path, data in ASSETS.items() if path.endswith(".spriteAtlas"))
         sprites = {name for atlas in atlases for name in atlas["sprites"]}
+        # The balloon passes name a family, to which each adds its number.
+        sprites |= {name[:-2] for name in sprites if all(f"{name[:-2]}_{skin}" in sprites for skin in (1, 2, 3))}
         self.expect_shipped(named(r'"(\w+_(?:img|pgb)_[\w.]+|box_\d_\w+|icon_firework)"'), sprites)
         self.expect_shipped(COMPOSED_SPRITES, sprites)
 
