@@ -60,6 +60,7 @@ std::vector<const TStore*> UIShopView::ListProducts(ShopType type) {
 }
 
 void UIShopView::ParseComponentExt() {
+    WhenDestroyed([this] { _allProductGos.clear(); });  // Each cell holds the shop through its click.
     AddClickEvent(_uiBtnClose, &UIShopView::OnClickClose);
     Listen(Global::Dispatcher(), GlobalEvent::IapSuccess, {this, &UIShopView::OnIapSuccess});
     WhenDestroyed([this] { _build.Cancel(); });
