@@ -15,6 +15,9 @@ public:
     void RefreshView();
     /// Plays all that was gained since the last time.
     Task<> ShowProgressAdd();
+    /// The time left is rewritten every second between these two.
+    void RunTimer();
+    void StopTimer() { _timer.Stop(); }
 
     Weak<UIBalloonHomeWindow> HomeViewParent;
 
@@ -26,7 +29,6 @@ private:
     void ShowExp(float exp, int limit);
     void ShowStatusText();
     void ShowReward();
-    void RunTimer();
     void ShowTimeLeft();
 
     bool HasGainToShow() const;

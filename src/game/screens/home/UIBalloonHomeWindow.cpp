@@ -1,5 +1,6 @@
 #include "game/screens/home/UIBalloonHomeWindow.h"
 
+#include "framework/sound/SoundManager.h"
 #include "framework/time/DateUtils.h"
 #include "game/config/ConfigMgr.h"
 #include "game/contracts/Screens.h"
@@ -79,6 +80,7 @@ void UIBalloonHomeWindow::RegisterUIEvent() {
 }
 
 void UIBalloonHomeWindow::OnActive(const Args& args) {
+    if (!SoundManager::Instance().IsBgmPlaying()) SoundExtend::PlayBackGroundSound(SoundId::Music);
     RunOpening(args.Find<std::string>(0).value_or("normal"));
 }
 

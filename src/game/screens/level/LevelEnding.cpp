@@ -51,6 +51,11 @@ const char* ResultName(Constant::ReviveType pass) {
     return kNames.at(static_cast<size_t>(pass));
 }
 
+/// With the music switched off there is none, and stopping it would be logged as an error.
+void StopMusic() {
+    if (SoundManager::Instance().IsBgmPlaying()) SoundManager::Instance().StopBgm();
+}
+
 }  // namespace
 
 void LevelEnding::ParseComponentExt() {
@@ -88,7 +93,7 @@ bool LevelEnding::FinishGame() {
 
     Control().AddDynamicDifficulty();
     window.AutoCollect().ShrinkButton();
-    SoundManager::Instance().StopBgm();
+    StopMusic();
     AdsUtils::I().HideBanner();
     window.OnQuitGame(true);
     window.HideUI();
@@ -260,7 +265,7 @@ void LevelEnding::DoGoHome(bool needClearArchiveLevel) {
     Window().HideUI();  // The sky stays until the curtain has covered it and the window is hidden.
     const char* placement = Control().Type == LevelType::Challenge ? "challenge" : "game_mosaicor";
     UILoadingView::I()->Show({.WindowId = UIWindowId::UI_HOME_BALLOON_WINDOW, .Placement = placement, .IsHide = true});
-    SoundManager::Instance().StopBgm();
+    StopMusic();
     RequestInterstitial(AdPlacement::ad_setting_home, DB::User().Level);
     AdsUtils::I().HideBanner();
 }

@@ -83,7 +83,7 @@ void UICommonSettingView::ToggleMusic() {
     ShowSwitches();
     if (on) {
         SoundExtend::PlayBackGroundSound(SoundId::Music, true);
-    } else if (SoundManager::Instance().IsBgmPlaying()) {  // Home is silent until the first level of a run.
+    } else if (SoundManager::Instance().IsBgmPlaying()) {
         SoundManager::Instance().PauseBgm();
     }
 }

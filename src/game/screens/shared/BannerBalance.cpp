@@ -68,10 +68,9 @@ float BannerBalance::DoCoinAni(ItemID item, Vec3 startPos) {
     coin->SetPosition(start);
     coin->SetActive(true);
     coin->Find<Skeleton>("uiSkeleton")->SetAnimation(0, "animation", true);
-    MotionExtend::DoBezier2D(coin, duration, start, dip, swing, target).SetTarget(coin).OnComplete({this, [=, this] {
-                                                                                                        OnArrival(coin,
-                                                                                                                  item);
-                                                                                                    }});
+    MotionExtend::DoBezier2D(coin, duration, start, dip, swing, target)
+        .SetTarget(coin)
+        .OnComplete({this, &BannerBalance::OnArrival, coin, item});
     return duration;
 }
 

@@ -27,7 +27,9 @@ void DoubleBarView::RunDoubleAni() {
 }
 
 void DoubleBarView::ReadArrow() {
-    const float x = _uiArrow->LocalPosition().x;
+    // The arrow turns on the far edge of the last cell; a video watched there must not pay nothing.
+    const float end = RightEdge(_uiTxts->Child(_uiTxts->ChildCount() - 1));
+    const float x = std::min(_uiArrow->LocalPosition().x, end - 1);
     int factor = 1;
     for (size_t index = 0; const Ref<Node>& cell : _uiTxts->Children()) {
         if (x >= LeftEdge(cell) && x < RightEdge(cell)) factor = Doubles.at(index);

@@ -62,6 +62,16 @@ TEST_F(Home, AnnouncesOnlyRealChangesOfTabAndReturnsToTheCalendarAfterAChallenge
     EXPECT_THAT(changes, ElementsAre(IntList{2, 0}, IntList{2, 3}));
 }
 
+TEST_F(Home, PlaysTheMusicUnlessItIsSwitchedOff) {
+    StartAt(4);
+    DB::User().SetIsOpenMusic(false);
+    OpenAndSettle();
+    EXPECT_FALSE(SoundManager::Instance().IsBgmPlaying());
+    DB::User().SetIsOpenMusic(true);
+    OpenAndSettle();
+    EXPECT_TRUE(SoundManager::Instance().IsBgmPlaying());
+}
+
 TEST_F(Home, ALevelChestThatJustFilledGivesWayToTheNext) {
     const auto chests = Config().cfgTMainLevelPassReward.SortedById();
     StartAt(chests.at(0)->GoalNum + 1);

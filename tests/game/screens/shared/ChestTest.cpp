@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/screens/shared/UIUniversalChestView.h"
 #include "tests/game/screens/shared/SharedScreensTest.h"
 
@@ -53,6 +55,17 @@ TEST_F(Chest, TheVideoPaysTheMultipleThatTheArrowStoppedOn) {
     EXPECT_EQ(TextAt(At("RewardsContainer/uiitem_2")->Child(0), "uiItemModel/Count"), "x400");
     Tap("uiBtnClaim");
     ExpectClaimed(400);
+}
+
+TEST_F(Chest, TheArrowIsOverACellEvenWhereItTurns) {
+    param.IncludeDouble = true;
+    Open();
+    std::set<std::string> offers;
+    for (int frame = 0; frame < 300; ++frame) {
+        app.Frames(1);
+        offers.insert(TextAt(At("uiBtnVideo"), "uiRewards/uiTxtValue"));
+    }
+    EXPECT_THAT(offers, ElementsAre("+200", "+300", "+400", "+500"));
 }
 
 TEST_F(Chest, AFixedMultipleIsPaidForItsVideo) {

@@ -109,6 +109,20 @@ TEST_F(TopBanner, AfterAnyOrderOfEventsTheCountersRestOnTheInventory) {
     }
 }
 
+TEST_F(TopBanner, TheNewestHeartFliesAllTheWayToItsCounter) {
+    banner->Push({Heart});
+    app.Run(500ms);
+    const Ref<Node> heart = banner->Root->Require("uiHeartAni");
+    banner->PlayHeartFlyAni({3, 0, 0});
+    app.Run(600ms);
+    banner->PlayHeartFlyAni({-3, 0, 0});
+    app.Run(600ms);
+    EXPECT_TRUE(heart->IsActive());
+    app.Run(600ms);
+    EXPECT_FALSE(heart->IsActive());
+    EXPECT_LT(glm::distance(heart->Position(), UITopHeartView::HeartIconWorldPos()), 0.01f);
+}
+
 TEST_F(TopBanner, TheHeartCounterFollowsTheLives) {
     EXPECT_EQ(UITopHeartView::HeartIconWorldPos(), Vec3(0));
     banner->Push({Heart});
