@@ -28,7 +28,7 @@ std::string SceneXml() {
     std::string balloons, badges;
     for (int i = 0; i < kBalloons; ++i) {
         balloons += fmt::format(R"(<Node pos="{} {} {}"><Node rotation="-90 0 0">
-            <c.MeshRenderer mesh="Mesh/mesh_balloon_0{}.mesh" mainTexture="Balloon/{}.png"/></Node></Node>)",
+            <c.MeshRenderer mesh="Mesh/mesh_balloon_0{}.mesh" materials="Material/Balloon.mat" mainTexture="Balloon/{}.png"/></Node></Node>)",
                                 (i % 7 - 3) * 1.22, (i / 7 % 9 - 4) * 1.6, i / 63 * 1.2, i % 3 + 1, kKinds[i * 3 % 7]);
     }
     for (int i = 0; i < kBadges; ++i) {

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-ENUM(Shader, Sprite, Gray, Custom, Glossy, Translucent, OutlineMask, OutlineFill, Blur);
+ENUM(Shader, Sprite, Gray, Custom, Glossy, Printed, Translucent, OutlineMask, OutlineFill, Blur);
 
 /// The values of "_ZTest". `Disabled` draws over everything, as `Always` does.
 ENUM(CompareFunction, Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always);

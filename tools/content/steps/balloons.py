@@ -1,7 +1,7 @@
 """The balloons' meshes and the picture of each kind in balloons/kinds.json.
 
-Meshes stand along z and face +y. A kind's picture is projected straight onto the front and the back; beyond its edges
-the body colour goes on. The software renderer is bound by triangles, hence about 350 to a balloon.
+Meshes stand along z and face +y. Material/Balloon.mat casts a kind's picture on them, and beyond its edges the body
+colour goes on. The software renderer is bound by triangles, hence about 350 to a balloon.
 """
 
 import functools
@@ -17,9 +17,7 @@ from ..meshes import Mesh
 ORDER = 40
 
 PICTURE_PIXELS = 256
-PICTURE_UNITS = 1.02
 EMBLEM_PIXELS = 208
-EMBLEM_HEIGHT = 0.08
 NECK = -0.69
 KNOT_COLOUR = (0.92, 0.9, 0.94, 1)
 
@@ -52,16 +50,9 @@ def knot(turn, rise):
     return radius * cos(turn), radius * sin(turn), NECK + np.interp(rise, (0, 1, 2), (-0.135, -0.11, 0.04))
 
 
-def printed(side):
-    """Texture coordinates for the front (1) or the back (-1), so that neither is mirrored."""
-    return lambda at: (0.5 + side * at[0] / PICTURE_UNITS, 0.5 - (at[2] - EMBLEM_HEIGHT) / PICTURE_UNITS)
-
-
 def turned_body(shape, detail):
     mesh = Mesh()
-    rises = np.linspace(0, pi, 13 * detail + 1)
-    mesh.add_surface(shape, np.linspace(0, pi, 7 * detail + 1), rises, printed(1))
-    mesh.add_surface(shape, np.linspace(pi, 2 * pi, 7 * detail + 1), rises, printed(-1))
+    mesh.add_surface(shape, np.linspace(0, 2 * pi, 14 * detail + 1), np.linspace(0, pi, 13 * detail + 1))
     return mesh
 
 
@@ -70,8 +61,8 @@ def heart_body(detail):
     half = np.interp(np.linspace(0, 1, 13 * detail + 1), (0, 0.35, 0.7, 1), (0, 1.5, 2.55, pi))  # denser on the lobes
     turns = np.concatenate((half, 2 * pi - half[-2::-1]))
     depths = pi / 2 * np.linspace(0, 1, 4 * detail + 1) ** 0.85
-    mesh.add_surface(heart, turns, depths, printed(-1))
-    mesh.add_surface(heart, turns, pi - depths[::-1], printed(1))
+    mesh.add_surface(heart, turns, depths)
+    mesh.add_surface(heart, turns, pi - depths[::-1])
     return mesh
 
 

@@ -84,6 +84,7 @@ const Program& Programs::ForGraphics(const DrawState& state) {
 const Program& Programs::ForMeshes(Shader shader) {
     if (shader == Shader::OutlineMask) return Get("", kMeshVertex, kOutlineFragment);
     if (shader == Shader::OutlineFill) return Get("#define OUTLINE\n", kMeshVertex, kOutlineFragment);
+    if (shader == Shader::Printed) return Get("#define PRINTED\n", kMeshVertex, kSurfaceFragment);
     return Get(shader == Shader::Translucent ? "#define TRANSLUCENT\n" : "", kMeshVertex, kSurfaceFragment);
 }
 

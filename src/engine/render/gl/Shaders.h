@@ -62,6 +62,7 @@ uniform mat4 uProjection;
 uniform vec2 uScreenSize;
 uniform vec4 _OutlineColor;
 uniform vec4 _OutlineWidth;
+uniform vec4 _Print;
 out vec3 vNormal;
 out vec3 vUv;
 out vec4 vColor;
@@ -82,7 +83,17 @@ void main() {
     vColor = vec4(_OutlineColor.rgb, 1.0) * _OutlineColor.a * aTint.a;
 #else
     vNormal = ToView(aNormal);
+#ifdef PRINTED
+    // The picture is cast on the mesh from the viewer's side, so it stands upright and reads however the mesh is turned.
+    // It only slides a little with the turn, which keeps the body looking round.
+    mat3 turn = mat3(aModelView);
+    float scale = max(length(vec3(1.0, 0.0, 0.0) * turn), 1e-12);
+    vec3 front = vec3(0.0, 1.0, 0.0) * turn / scale;
+    vec2 onPicture = ((aPosition - _Print.xyz) * turn).xy / scale + front.xy * front.z * 0.16;
+    vUv = vec3(0.5 + onPicture * vec2(1.0, -1.0) / _Print.w, aLightAndLayer.y);
+#else
     vUv = vec3(aUv, aLightAndLayer.y);
+#endif
     float light = aLightAndLayer.x;
     vColor = aColor * aTint * vec4(light, light, mix(light, 1.0, 0.18), 1.0);
 #endif
