@@ -25,7 +25,7 @@ void Read(const std::string& key, std::string& value);
 
 template <class T>
 void Read(const std::string& key, T& value) {
-    const auto json = Engine::Json::parse(Engine::Prefs::GetString(key));
+    const auto json = Engine::ParseJson(Engine::Prefs::GetString(key));
     if (!json.is_null()) value = Engine::FromJson<T>(json);
 }
 

@@ -60,7 +60,7 @@ public:
     template <class T>
     static std::optional<T> DeserializeObject(std::string_view text) {
         if (Trim(text).empty()) return std::nullopt;
-        return FromJson<std::optional<T>>(Json::parse(text));
+        return FromJson<std::optional<T>>(ParseJson(text));
     }
 
 private:

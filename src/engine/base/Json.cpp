@@ -1,5 +1,17 @@
 #include "engine/base/Json.h"
 
+namespace Engine {
+
+Json ParseJson(std::string_view text) {
+    return Json::parse(text);
+}
+
+std::string DumpJson(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Engine
+
 namespace Engine::Detail {
 
 void RequireObject(const Json& json) {

@@ -13,6 +13,12 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
+// The library's parser and writer are slow to compile, so they are compiled once, behind these two.
+/// Throws when the text is not JSON.
+Json ParseJson(std::string_view text);
+/// Compact text; bytes that are not UTF-8 are replaced.
+std::string DumpJson(const Json& json);
+
 template <class T>
 Json ToJson(const T& value) {
     return Json(value);
@@ -28,17 +34,16 @@ T FromJson(const Json& json) {
 template <class T>
 std::optional<T> TryParseJson(std::string_view text) {
     try {
-        const Json json = Json::parse(text);
+        const Json json = ParseJson(text);
         return json.is_null() ? std::nullopt : std::optional(json.get<T>());
     } catch (const std::exception&) {
         return std::nullopt;
     }
 }
 
-/// Compact text; bytes that are not UTF-8 are replaced.
 template <class T>
 std::string ToJsonText(const T& value) {
-    return Json(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return DumpJson(Json(value));
 }
 
 namespace Detail {

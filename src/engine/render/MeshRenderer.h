@@ -30,7 +30,7 @@ class DepthShade : public Drawable {
 public:
     RECORD(DepthShade);
     FIELD(float, strength, 0.3f);  ///< how much of its light the deepest loses
-    FIELD(float, minRange, 3.f);    ///< the least depth, in world units, over which that happens
+    FIELD(float, minRange, 3.f);   ///< the least depth, in world units, over which that happens
 
     DepthShade() : Drawable(Role::DepthShade) {}
 

@@ -44,7 +44,7 @@ void ParseField(std::string_view text, Ref<T>& value) {
 
 template <Record T>
 void ParseField(std::string_view text, T& value) {
-    value = FromJson<T>(Json::parse(text));
+    value = FromJson<T>(ParseJson(text));
 }
 
 template <class T>
@@ -55,7 +55,7 @@ void ParseField(std::string_view text, std::optional<T>& value) {
 template <class T>
 void ParseField(std::string_view text, std::vector<T>& list) {
     if constexpr (Record<T>) {
-        list = FromJson<std::vector<T>>(Json::parse(text));
+        list = FromJson<std::vector<T>>(ParseJson(text));
     } else {
         list.clear();
         for (const std::string_view item : Split(text, ';')) ParseField(item, list.emplace_back());

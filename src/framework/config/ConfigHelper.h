@@ -32,7 +32,7 @@ public:
     static std::optional<Target> DeserializeObject(std::string_view text, std::string_view origin = "the text") {
         if (Trim(text).empty()) return std::nullopt;
         try {
-            return FromJson<Target>(Json::parse(text));
+            return FromJson<Target>(ParseJson(text));
         } catch (const std::exception& cause) {
             ThrowMalformed(origin, cause);
         }
