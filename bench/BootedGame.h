@@ -37,6 +37,7 @@ private:
         co_await AssetBundleVersion::Instance().LoadVersion();
         co_await AssetLoadModule::Load();
         DB::Init();
+        DB::User().UserGrayLabel = 99;  // the normal test group, whose shapes most players get
         co_await ConfigMgr::Instance().LoadAll();
         if (tune) tune(ConfigMgr::Instance());
         LuckyWheelDataModel::Instance().Init();

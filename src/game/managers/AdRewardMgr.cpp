@@ -20,7 +20,7 @@ TimeSpan AdRewardMgr::TimeUntilNextReset() const {
 
 void AdRewardMgr::FreeReward(int second) {
     const DateTime now = Clock::Now();
-    _nextReceiveDate = std::min(now.AddSeconds(second), now.Date().AddDays(1));
+    _nextReceiveDate = std::min(now.AddSeconds(second), GetNextDay(now.AddDays(1)));
     DB::AdReward().NextReceiveDate = _nextReceiveDate.ToString();
 }
 

@@ -24,6 +24,9 @@ public:
 private:
     static constexpr int kFirstAdRewardId = 2;
 
+    /// The midnight with which that time's day begins.
+    static DateTime GetNextDay(DateTime time) { return time.Date(); }
+
     void Load();
     void Sava() const;
     void UpdateDisplayCount();

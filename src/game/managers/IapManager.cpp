@@ -111,7 +111,9 @@ std::optional<Product> IapManager::GetProduct(const std::string& storeProductId)
 int IapManager::ProcessPurchase(const std::string& businessProductId, const Product& product,
                                 bool /*isFirstPurchase*/) {
     const TStore* row = Config().cfgTStore.Find(businessProductId);
-    if (!row) row = FindRowOfProduct(product);
+    // A purchase that still awaits approval is reported under its store product id. It comes again once it is paid.
+    const bool isDeferred = businessProductId == product.Definition.Id;
+    if (!row && !isDeferred) row = FindRowOfProduct(product);
     if (row) HandlePurchase(*row);
     return DB::User().Level;
 }

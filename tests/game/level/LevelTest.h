@@ -70,6 +70,7 @@ protected:
 
     void Boot() {
         ::Testing::BootGameData(app);
+        DB::User().UserGrayLabel = 99;  // the normal test group, whose shapes most players get
         GlobalMgr::Init();
         game = Make<UIBalloonGameControl>();
     }

@@ -1,7 +1,9 @@
-// Plays the shipped levels at random. SKYBURST_PLAYS sets how many plays; the default is a short run.
+// Plays the shipped levels at random, in both level tables and both shape folders. SKYBURST_PLAYS sets how many plays
+// each of the four pairings gets; the default is a short run.
 #include <deque>
 
 #include "game/level/board/Draws.h"
+#include "game/managers/events/ActivityMgr.h"
 #include "shell/motion/UExtentions.h"
 #include "tests/game/level/LevelTest.h"
 
@@ -19,7 +21,8 @@ public:
     void Step() {
         const int roll = Random::Range(0, 100);
         if (roll < 50 && !_pending.empty()) return RunPending();
-        if (roll < 93) return TapSomething();
+        if (roll < 92) return TapSomething();
+        if (roll < 93) return TimeOut();
         if (roll < 95) return Hint();
         if (roll < 97) return Undo();
         if (roll < 99) return void(_seen["shuffle"] += _game.UseRefresh());
@@ -105,9 +108,7 @@ private:
                 for (int i = 0; i < std::max(groups, 1); ++i) Strike(_game.GetOneGroupNormalBalloons());
                 break;
             case Rocket: Strike(_game.GetAnyBalloons(groups, special.BalloonID()).value_or(BalloonList())); break;
-            case Magnet:
-                for (const auto& balloon : _game.GetOneGroupSpecialBalloons()) Tap(balloon, false);
-                break;
+            case Magnet: Attract(); break;
             case MagicStick:
                 for (const auto& balloon :
                      _game.GetNormalBalloons(groups, {special.FunctionParam(1)}).value_or(BalloonList())) {
@@ -118,6 +119,12 @@ private:
             case FreezeTime: _game.AddFreezeTime(groups); break;
             default: break;
         }
+    }
+
+    void Attract() {
+        BalloonList drawn = _game.GetOneGroupSpecialBalloons();
+        if (drawn.empty()) drawn = _game.GetOneGroupNormalBalloons();
+        for (const auto& balloon : drawn) Tap(balloon, false);
     }
 
     void Strike(const BalloonList& victims) {
@@ -151,6 +158,15 @@ private:
         }
     }
 
+    void TimeOut() {
+        if (_game.Layers.empty()) return;
+        _game.ChangeGameStatus(GameStatus::Fail);
+        for (const auto& balloon : _game.ReturnToBoard(_game.IsFullBySlot() ? TripleSize : 0)) {
+            balloon->SetBalloonStatus(BalloonStatus::Alive);
+        }
+        _seen["time revive"] += _game.UseTimeRevive(Constant::ReviveType::Video, 30);
+    }
+
     void Resume() {
         if (_game.Level == 1 || std::ranges::all_of(_game.Layers, &Balloon::IsDelete)) return;
         ++_seen["resume"];
@@ -175,25 +191,47 @@ private:
     std::deque<std::function<void()>> _pending;
 };
 
-using RandomPlays = LevelTest;
+using Pairing = std::tuple<std::string, std::string>;
 
-TEST_F(RandomPlays, KeepWholeTriplesAndAreWonExactlyOnce) {
+class RandomPlays : public LevelTest, public ::testing::WithParamInterface<Pairing> {
+protected:
+    void SetUp() override {
+        const auto& [table, folder] = GetParam();
+        // Loaded directly: the new and paying players who get this table never save, and resuming is to be played too.
+        if (table == "TLevel_1") app.Await(ConfigMgr::Instance().LoadAlternativeLevels());
+        if (folder == "Levels_1") DB::User().UserGrayLabel = Config().cfgTConstant.AbTestRate - 1;
+        ASSERT_EQ(RuntimeUtils::GetLevelShapePath("Level_00001"), folder + "/Level_00001.json");
+        DB::User().Level = Level;  // far enough for a balloon pass to put its kind on the boards
+        GlobalMgr::ActivityMgr().RefreshActivityState();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RandomPlays,
+                         ::testing::Combine(::testing::Values("TLevel", "TLevel_1"),
+                                            ::testing::Values("Levels", "Levels_1")),
+                         [](const auto& test) { return std::get<0>(test.param) + "_in_" + std::get<1>(test.param); });
+
+TEST_P(RandomPlays, KeepWholeTriplesAndAreWonExactlyOnce) {
     const char* asked = std::getenv("SKYBURST_PLAYS");
-    const int plays = asked ? ParseNumber<int>(asked).value() : 120;
+    const int plays = asked ? ParseNumber<int>(asked).value() : 80;
     std::vector<std::pair<int, LevelType>> levels;
     for (const auto& level : Config().cfgTLevel) levels.emplace_back(level.ID, LevelType::Main);
     for (const auto& level : Config().cfgTChallengeLevel) levels.emplace_back(level.ID, LevelType::Challenge);
     Listen({GlobalEvent::GameVictory});
 
+    const auto& [table, folder] = GetParam();
+    const int firstSeed = plays * (2 * (table == "TLevel_1") + (folder == "Levels_1"));
     std::map<std::string, int> seen;
-    for (int seed = 0; seed < plays && !HasFailure(); ++seed) {
+    for (int seed = firstSeed; seed < firstSeed + plays && !HasFailure(); ++seed) {
         constexpr int Stride = 37;  // visits every level in time, and a fair sample in a short run
         const auto [level, type] = levels[static_cast<size_t>(seed) * Stride % levels.size()];
         SCOPED_TRACE(fmt::format("seed {}, level {}", seed, level));
         Random::Seed(seed);
         app.Frames();  // the deal is seeded by the clock
         heard.clear();
+        DB::User().DynamicDiffculty = Random::Range(-5, 10);
         game->StartGame(level, type);
+        seen["pass"] += game->ActivityBalloonId != 0;
         game->ChangeGameStatus(GameStatus::Playing);
 
         RandomPlayer player(*game, seen);
@@ -208,7 +246,8 @@ TEST_F(RandomPlays, KeepWholeTriplesAndAreWonExactlyOnce) {
         game->QuitLevel(true);
         ASSERT_EQ(heard.size(), 1);
     }
-    for (const char* what : {"Gift", "Rocket", "Dart", "MagicStick", "shape change", "revive", "resume", "shuffle"}) {
+    for (const char* what : {"Gift", "Rocket", "Dart", "MagicStick", "shape change", "revive", "time revive", "resume",
+                             "shuffle", "pass"}) {
         EXPECT_GT(seen[what], 0) << what;
     }
 }

@@ -1,5 +1,4 @@
 // A player who lives with the events for more than a year, doing at home what the screens would do.
-#include "engine/storage/Prefs.h"
 #include "game/managers/PlayerTimeMgr.h"
 #include "game/managers/events/balloonpass/BalloonPassActivity.h"
 #include "game/managers/events/battlepass/BattlePassActivity.h"
@@ -60,20 +59,29 @@ protected:
             }
             Win(1, {{{GlobalMgr::ActivityMgr().GetActivityBalloonCount(), 12}}, LevelType::Main, 35});
             ++wins;
+            RestartInNewStates();
         }
         Clock::Jump(TimeSpan::FromHours(2));
         ComeHome();
     }
 
     void ComeHome() {
-        GlobalMgr::ActivityMgr().RefreshActivityState();
-        Settle();
+        LetEventsMove();
         CollectResults();
         CollectLadders();
         Dig();
         CollectTasks();
+        FollowEvents();
+        LetEventsMove();
+    }
+
+    void LetEventsMove() {
         GlobalMgr::ActivityMgr().RefreshActivityState();
-        Settle();
+        FollowEvents();
+    }
+
+    void FollowEvents() {
+        for (int frame = 0; frame < 4; ++frame, app.Frames()) RestartInNewStates();
     }
 
     void CollectResults() {
@@ -155,9 +163,13 @@ protected:
             << event->Name() << " paid prize " << prize << " twice on " << Clock::Now().ToString();
     }
 
-    void RestartAndNoteStates(TimeSpan away = {}) {
-        for (const auto& event : Events()) records[event->Type()].restartedIn.insert(event->ActivityState());
-        Restart(away);
+    /// Restarts the game when an unlocked event is in a state in which no restart has caught it yet.
+    void RestartInNewStates() {
+        bool isNew = false;
+        for (const auto& event : Events()) {
+            if (event->IsUnlock()) isNew |= records[event->Type()].restartedIn.insert(event->ActivityState()).second;
+        }
+        if (isNew) RestartAtOnce();
     }
 
     /// Sleeps until ten on the day after the last one played, or some days later.
@@ -165,9 +177,17 @@ protected:
         const int nights = day % 53 == 52 ? 9 : day % 17 == 16 ? 3 : 1;
         const DateTime morning = Clock::Now().Date().AddDays(nights).AddHours(10);
         const TimeSpan night = Clock::ToUtc(morning) - Clock::UtcNow();
-        if (nights > 1) return RestartAndNoteStates(night);
-        Wait(night);
-        if (day % 11 == 0) RestartAndNoteStates();
+        if (nights > 1) return Restart(night);
+        Clock::Jump(night);
+        if (day % 3 == 0) LetEventsMove();  // Home is entered before the new day is noticed.
+        Wait({});
+        if (day % 11 == 0) Restart();
+    }
+
+    /// The store's file never shrinks, so this is the most that it has held.
+    uintmax_t SaveSize() {
+        Restart();  // Closing the store folds its journal into the file.
+        return std::filesystem::file_size(app.DataFolder() / "prefs.db");
     }
 
     static const std::vector<Ref<ActivityBase>>& Events() { return GlobalMgr::ActivityMgr().Activities(); }
@@ -180,20 +200,19 @@ protected:
 TEST_F(LongRun, FourHundredDaysOfEventsAndTasks) {
     Start(1);
     std::set<int64_t> zoneOffsets;
-    size_t largestSave = 0;
+    uintmax_t earlySave = 0;
     for (int day = 0; Clock::Now() < FirstDay().AddDays(400); ++day) {
         PlayADay();
         if (day == 100) Wait(TimeSpan::FromDays(-4));
         SpendTheNight(day);
         zoneOffsets.insert((Clock::Now() - Clock::UtcNow()).Hours());
-        largestSave =
-            std::max(largestSave, Prefs::GetString("AI.aiData").size() + DB::DBScoreLeague().ScoreLeagueData->size());
+        if (day == 50) earlySave = SaveSize();
     }
     EXPECT_THAT(zoneOffsets, SizeIs(2));
-    EXPECT_LT(largestSave, 64'000);
+    EXPECT_LT(SaveSize(), earlySave * 5 / 4);
+    EXPECT_LE(DB::AI().AiData->size(), 100 + 100 + 4 + 4);  // the league, the charts and the two races
     EXPECT_THAT(DB::Charts().TotalBotScoreDic(), SizeIs(Config().cfgTActivityConstant.RankPlayerNum));
 
-    std::set<ActivityState> restartedIn;
     for (const auto& event : Events()) {
         if (event->Type() == EActivityType::PlaneRace) continue;
         const Record& record = records[event->Type()];
@@ -205,9 +224,8 @@ TEST_F(LongRun, FourHundredDaysOfEventsAndTasks) {
         // The races against the clock are neither given away nor out of reach.
         if (event->Config().JoinType == 1)
             EXPECT_LT(paidPeriods.size(), record.joinedPeriods.size() * 3 / 4) << event->Name();
-        restartedIn.insert(record.restartedIn.begin(), record.restartedIn.end());
+        EXPECT_THAT(record.restartedIn, SizeIs(4)) << event->Name();
     }
-    EXPECT_THAT(restartedIn, SizeIs(4));
 
     std::ranges::sort(leagueRanks);
     EXPECT_NEAR(leagueRanks.at(leagueRanks.size() / 2), 50, 20);

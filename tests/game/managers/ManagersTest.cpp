@@ -56,6 +56,10 @@ void ManagersTest::Start(int level, int day) {
 
 void ManagersTest::Restart(TimeSpan away) {
     app.Frames();
+    RestartAtOnce(away);
+}
+
+void ManagersTest::RestartAtOnce(TimeSpan away) {
     app.Restart(away);
     Boot(std::nullopt);
     Settle();

@@ -30,6 +30,8 @@ protected:
     /// The first start, at 10:00 on `day` days after FirstDay.
     void Start(int level = kVeteranLevel, int day = 0);
     void Restart(TimeSpan away = {});
+    /// The same without another frame first, to catch an event in a state that lasts only one.
+    void RestartAtOnce(TimeSpan away = {});
     /// Keeps the game running while the time passes, and lets it notice.
     void Wait(TimeSpan time);
     /// Enough frames for the events to take the steps that are due.

@@ -31,6 +31,8 @@ public:
         if (_open) Billing::Deliver(*_listener, Product(*_open));
     }
 
+    void Defer() { _listener->OnPurchaseDeferred(_open.value()); }
+
 private:
     std::vector<ProductDefinition> _products;
     BillingListener* _listener = nullptr;
@@ -105,6 +107,19 @@ TEST_F(Purchases, APaymentConfirmedToTheGameButNotYetGrantedKeepsItsRow) {
     Restart();
     OpenShop();
     ExpectGrantedOnce(Config().cfgTStore.At(20001));
+}
+
+TEST_F(Purchases, APurchaseThatAwaitsApprovalIsGrantedOnlyWhenItIsPaid) {
+    Start(1);
+    OpenShop();
+    for (const int row : {10001, 20000}) {
+        IapManager::I().Purchase(std::to_string(row));
+        shop->Defer();
+        EXPECT_THAT(shown, IsEmpty()) << row;
+        shop->Deliver();
+        Settle();
+        ExpectGrantedOnce(Config().cfgTStore.At(row));
+    }
 }
 
 TEST_F(Purchases, NothingIsGrantedForOwnedAdRemovalOrAnUnknownProduct) {

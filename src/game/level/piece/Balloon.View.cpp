@@ -82,7 +82,7 @@ Task<> Balloon::ShowBalloon() {
 
 Task<> Balloon::LoadMode() {
     if (!View() || !_meshRenderer || !_balloonConfig) co_return;
-    Collect(_balloonObject);
+    ReceiveFunctionBalloonRes();
     _model->SetActive(!IsSpecial(FunctionType));
     co_await (IsSpecial(FunctionType) ? ShowSpecialObject() : ShowMesh());
 }
@@ -121,9 +121,23 @@ Task<> Balloon::ShowSpecialObject() {
     Outline(View(), object->GetComponentsInChildren<MeshRenderer>(true));
 }
 
+void Balloon::ReceiveFunctionBalloonRes() {
+    Collect(_balloonObject);
+}
+
+void Balloon::CollectIceEffect() {
+    Collect(_iceBalloonEffect);
+}
+
+void Balloon::CollectVineEffect() {
+    Collect(_vineBalloonEffect);
+}
+
 /// Leaves the view with its model alone.
 void Balloon::AdjustNodeChild() {
-    for (Ref<Node>* own : {&_balloonObject, &_iceBalloonEffect, &_vineBalloonEffect}) Collect(*own);
+    ReceiveFunctionBalloonRes();
+    CollectIceEffect();
+    CollectVineEffect();
     const std::vector<Ref<Node>> children = View()->Children();
     for (const Ref<Node>& leftover : std::span(children).last(std::min<size_t>(children.size() - 1, MostLeftovers))) {
         ResourceManager::CollectObj(leftover);
@@ -131,7 +145,7 @@ void Balloon::AdjustNodeChild() {
 }
 
 Task<> Balloon::CheckIceEffect() {
-    Collect(_iceBalloonEffect);
+    CollectIceEffect();
     const int layers = IceLayer;
     if (layers <= 0 || !View()) co_return;
     Ref<Node> ice = co_await Construct(Format("Balloons/balloon_ice_{0}", layers));
@@ -140,7 +154,7 @@ Task<> Balloon::CheckIceEffect() {
 }
 
 Task<> Balloon::CheckVineEffect() {
-    Collect(_vineBalloonEffect);
+    CollectVineEffect();
     if (!IsVineBalloon() || !View()) co_return;
     const bool isMain = IsMainVine;
     Ref<Node> vine = co_await Construct(isMain ? "Balloons/vine_1" : "Balloons/vine");

@@ -149,6 +149,9 @@ private:
     Task<> ShowMesh();
     Task<> ShowSpecialObject();
     void Decorate(Ref<Node>& place, const Ref<Node>& decoration);
+    void ReceiveFunctionBalloonRes();
+    void CollectIceEffect();
+    void CollectVineEffect();
     void AdjustNodeChild();
 
     void FlyToSlot(int idx, Arrival callback, const SlotPositions& getPosByIndex);

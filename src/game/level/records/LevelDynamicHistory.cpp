@@ -11,8 +11,12 @@ using Entries = std::vector<LevelDynamicData>;
 constexpr size_t KeptWins = 10;
 constexpr size_t RecentWins = 3;
 
+Entries InitLevelDynamicTimeHistory() {
+    return TryParseJson<Entries>(DB::User().MainLevelDynamicHistory()).value_or(Entries());
+}
+
 struct History {
-    Entries entries = TryParseJson<Entries>(DB::User().MainLevelDynamicHistory()).value_or(Entries());
+    Entries entries = InitLevelDynamicTimeHistory();
 };
 
 }  // namespace

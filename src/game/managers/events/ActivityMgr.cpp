@@ -28,11 +28,11 @@ void ActivityMgr::SetUp() {
         activity->VictoryListener();
         activity->CheckUpdateState();
     }
-    GlobalMgr::PlayerTimeMgr().OnEnteredNextDay.Add({this, &ActivityMgr::RefreshActivityState});
+    GlobalMgr::PlayerTimeMgr().OnEnteredNextDay.Add({this, &ActivityMgr::UpdateAllActivityState});
 }
 
 void ActivityMgr::Destroy() {
-    GlobalMgr::PlayerTimeMgr().OnEnteredNextDay.Remove({this, &ActivityMgr::RefreshActivityState});
+    GlobalMgr::PlayerTimeMgr().OnEnteredNextDay.Remove({this, &ActivityMgr::UpdateAllActivityState});
     for (const auto& activity : _activityList) activity->Destroy();
 }
 

@@ -42,6 +42,8 @@ public:
     bool HasUnlockActivity() const;
 
 private:
+    /// At a day change.
+    void UpdateAllActivityState() { RefreshActivityState(); }
     Ref<ActivityBase> CurrentBalloonPass() const;
 
     std::vector<Ref<ActivityBase>> _activityList;

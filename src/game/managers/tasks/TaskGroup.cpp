@@ -6,9 +6,11 @@ namespace HotFix {
 
 void TaskGroup::AddTask(const Ref<TaskItem>& task) {
     _taskList.push_back(task);
-    task->OnClaimed.Add([group = Weak(this)](const TaskItem& claimed) {
-        if (group->_currentTask == &claimed) group->RefreshCurrentTask();
-    });
+    task->OnClaimed.Add([group = Weak(this)](const TaskItem& claimed) { group->OnTaskClaim(claimed); });
+}
+
+void TaskGroup::OnTaskClaim(const TaskItem& task) {
+    if (_currentTask == &task) RefreshCurrentTask();
 }
 
 void TaskGroup::Active() {

@@ -21,6 +21,7 @@ public:
     void StartNewWeek();
 
 private:
+    void OnTaskClaim(const TaskItem& task);
     void RefreshCurrentTask();
 
     TaskItemType _itemType;

@@ -6,16 +6,24 @@
 namespace HotFix {
 
 void TaskMgr::SetUp() {
-    for (const auto type : {TabGroupType::AllTime, TabGroupType::Weekly}) _tabGroupDict.emplace(type, TabGroup(type));
-    for (const auto& [type, tab] : _tabGroupDict) {
-        for (const auto& group : tab.TaskGroupList()) group->Active();
-    }
+    InitTaskSystem();
+    ActiveAllGroup();
     RenewWeeklyTasks();
     GlobalMgr::PlayerTimeMgr().OnEnteredNextDay.Add({this, &TaskMgr::RenewWeeklyTasks});
 }
 
 void TaskMgr::Destroy() {
     GlobalMgr::PlayerTimeMgr().OnEnteredNextDay.Remove({this, &TaskMgr::RenewWeeklyTasks});
+}
+
+void TaskMgr::InitTaskSystem() {
+    for (const auto type : {TabGroupType::AllTime, TabGroupType::Weekly}) _tabGroupDict.emplace(type, TabGroup(type));
+}
+
+void TaskMgr::ActiveAllGroup() {
+    for (const auto& [type, tab] : _tabGroupDict) {
+        for (const auto& [kind, group] : tab.TaskGroups()) group->Active();
+    }
 }
 
 void TaskMgr::RenewWeeklyTasks() {

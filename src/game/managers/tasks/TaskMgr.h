@@ -18,6 +18,8 @@ public:
     bool HasReward() const;
 
 private:
+    void InitTaskSystem();
+    void ActiveAllGroup();
     void RenewWeeklyTasks();
 
     OrderedMap<TabGroupType, TabGroup> _tabGroupDict;

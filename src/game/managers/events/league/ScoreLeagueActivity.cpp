@@ -47,12 +47,16 @@ bool RanksAhead(const Ref<ScoreLeaguePlayer>& one, const Ref<ScoreLeaguePlayer>&
 
 void ScoreLeagueActivity::SetUp() {
     LoadData();
+    RegisterEvent();
+}
+
+void ScoreLeagueActivity::RegisterEvent() {
     ListenForWins();
     Global::AddEventListener(GlobalEvent::GameFail, {this, &ScoreLeagueActivity::OnGameFail});
     ScreenEvents::ModifyName.AddListener({this, &ScoreLeagueActivity::OnModifyPlayerName});
 }
 
-void ScoreLeagueActivity::Destroy() {
+void ScoreLeagueActivity::UnRegisterEvent() {
     StopListeningForWins();
     Global::RemoveEventListener(GlobalEvent::GameFail, {this, &ScoreLeagueActivity::OnGameFail});
     ScreenEvents::ModifyName.RemoveListener({this, &ScoreLeagueActivity::OnModifyPlayerName});

@@ -50,7 +50,7 @@ public:
 
 private:
     void SetUp() override;
-    void Destroy() override;
+    void Destroy() override { UnRegisterEvent(); }
     void OnOpen() override;
     void OnClose() override;
     void OnReset() override { _justReset = true; }
@@ -59,6 +59,8 @@ private:
     void OnGameFail();
     void OnModifyPlayerName();
 
+    void RegisterEvent();
+    void UnRegisterEvent();
     void LoadData();
     Ref<ScoreLeaguePlayer> AddPlayer(const ScoreLeaguePlayer& entry);
     AIMgr::GroupType OpponentGroup() const;
