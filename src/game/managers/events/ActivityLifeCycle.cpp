@@ -154,9 +154,9 @@ Task<> ActivityBase::JoinCountDown() {
     _joinTimer.Renew();
     const CancelToken running = _joinTimer.Token();  // Whoever cancels it is moving the event on already.
 
-    // The wait is in game time and the deadline on the wall clock, so a wait can end early.
+    // The deadline is on the wall clock, which runs on while game time stands still in the background.
     const DateTime end = DateTime{JoinTimeTicks()}.AddMinutes(Config().Duration);
-    while (Clock::Now() <= end) co_await Delay((end - Clock::Now()).TotalSeconds(), running);
+    while (Clock::Now() <= end) co_await Delay(std::min((end - Clock::Now()).TotalSeconds(), 1.0), running);
     CheckUpdateState();
 }
 

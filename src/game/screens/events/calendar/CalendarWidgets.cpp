@@ -1,6 +1,6 @@
 #include "game/screens/events/calendar/CalendarWidgets.h"
 
-#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutGroup.h"
 #include "framework/extensions/UIUtils.h"
 #include "game/config/ConfigMgr.h"
 #include "game/player/DB.h"
@@ -10,6 +10,7 @@ namespace HotFix {
 namespace {
 
 const Color LockColor{1, 1, 1, 0.68f};
+constexpr int kDaysPerWeek = 7;
 constexpr int kMonthsPerRow = 3;
 
 }  // namespace
@@ -30,6 +31,9 @@ void MonthGrid::Fill(DateTime monthStart, int endDay) {
     _monthStart = monthStart;
     _endDay = endDay;
     const int days = UIChallengeViewControl::GetMaxDays(monthStart);
+    // A month touches four to six weeks, which share the page between them.
+    const int weeks = (UIChallengeViewControl::GetOneDayOfWeek(monthStart) + days - 1) / kDaysPerWeek + 1;
+    GetComponent<GridLayout>()->cellSize.y = Root->Size().y / static_cast<float>(weeks);
     for (int slot = 0; slot < Root->ChildCount(); ++slot) {
         const int day = DayOf(slot);
         const Ref<Node> cell = Root->Child(slot)->Require("content");

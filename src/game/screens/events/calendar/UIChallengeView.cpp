@@ -111,6 +111,7 @@ Task<> UIChallengeView::AwardTrophy(int year, int month) {
 }
 
 void UIChallengeView::DismissAward() {
+    SoundExtend::PlaySound(SoundId::Click);
     _uiBtnChallange->GetNode()->SetActive(false);
     Tween::KillSubtree(_uiImgChallange->GetNode());
 }

@@ -146,7 +146,7 @@ void UIInfiniteRewardView::OnClickChestDetail(const BaseEvent& event) {
 }
 
 void UIInfiniteRewardView::OnClosed() {
-    RewardPageView::OnClosed();
+    EventPageView::OnClosed();
     Global::DispatchEvent(GlobalEvent::CheckPush);
 }
 

@@ -2,17 +2,17 @@
 /// and only then unlocks the next. The page closes by itself when the event's time has run out.
 #pragma once
 
-#include "game/screens/events/RewardPageView.h"
+#include "game/screens/events/EventPageView.h"
 #include "game/screens/events/chests/UIRewardItemView.h"
 
 namespace HotFix {
 
-class UIInfiniteRewardView : public RewardPageView {
+class UIInfiniteRewardView : public EventPageView {
 public:
     /// The event's name in analytics.
     static constexpr auto kEventName = "infinite_reward";
 
-    UIInfiniteRewardView() : RewardPageView("uiInfiniteReward") {}
+    UIInfiniteRewardView() : EventPageView("uiInfiniteReward") {}
 
 private:
     void ParseComponentExt() override;

@@ -48,7 +48,7 @@ void RewardTrack::GlideTo(int step, float maxSpeed) {
     _list->SetSnapTarget(IndexOf(step), maxSpeed);
 }
 
-Task<> RewardTrack::KeepMarkerOn(Ref<Node> marker, Delegate<int()> step) {
+Task<> RewardTrack::UpdateStarPos(Ref<Node> marker, Delegate<int()> step) {
     co_await WhileAlive(this);
     while (true) {
         co_await LateInFrame();

@@ -28,7 +28,7 @@ public:
     void StopGliding() { _list->SetSnapEnabled(false); }
 
     /// From now on `marker` stands on the "Star" of that step's row, and hides while the row is out of view.
-    Task<> KeepMarkerOn(Ref<Node> marker, Delegate<int()> step);
+    Task<> UpdateStarPos(Ref<Node> marker, Delegate<int()> step);
 
     void Dispose() override;
 

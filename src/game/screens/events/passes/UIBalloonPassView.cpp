@@ -40,7 +40,7 @@ Task<> UIBalloonPassView::Open() {
                                                               .header = {this, &UIBalloonPassView::PaintHeader},
                                                               .footer = {this, &UIBalloonPassView::PaintFooter}});
     _track->JumpTo(_activity->ShowLevel() - 1, kRestingOffset);
-    _track->KeepMarkerOn(_uiProgressStar->GetNode(), [pass = _activity] { return pass->LastShowLevel(); });
+    _track->UpdateStarPos(_uiProgressStar->GetNode(), [pass = _activity] { return pass->LastShowLevel(); });
     _countDown.EverySecond({this, &UIBalloonPassView::ShowTimeLeft});
     IntroduceMgr::Instance().ShowActivityIntroduce(_activity->Type(), true);
 }
@@ -123,7 +123,7 @@ void UIBalloonPassView::OnClickInfo() {
 }
 
 void UIBalloonPassView::OnClosed() {
-    RewardPageView::OnClosed();
+    EventPageView::OnClosed();
     Global::DispatchEvent(GlobalEvent::CheckPush);
 }
 

@@ -4,14 +4,14 @@
 
 #include "engine/ui/Slider.h"
 #include "game/managers/events/balloonpass/BalloonPassActivity.h"
-#include "game/screens/events/RewardPageView.h"
+#include "game/screens/events/EventPageView.h"
 #include "game/screens/events/passes/RewardTrack.h"
 
 namespace HotFix {
 
-class UIBalloonPassView : public RewardPageView {
+class UIBalloonPassView : public EventPageView {
 public:
-    UIBalloonPassView() : RewardPageView("uiBalloonPass") {}
+    UIBalloonPassView() : EventPageView("uiBalloonPass") {}
 
 private:
     void ParseComponentExt() override;

@@ -20,6 +20,14 @@ constexpr auto kEventName = "Lucky_Star";
 constexpr float kRestingOffset = 235;
 constexpr float kGlideSpeed = 1000;
 
+/// Offsets that lie `space` apart around 0.
+std::vector<float> GenerateCenteredValues(size_t count, float space) {
+    const float middle = (static_cast<float>(count) - 1) / 2;
+    std::vector<float> offsets;
+    for (size_t index = 0; index < count; ++index) offsets.push_back((static_cast<float>(index) - middle) * space);
+    return offsets;
+}
+
 }  // namespace
 
 void UIBattlePassView::ParseComponentExt() {
@@ -56,7 +64,7 @@ Task<> UIBattlePassView::Open() {
         _track->JumpTo(shown - 1, 0);
         CheckUnlockNewLevel();
     }
-    _track->KeepMarkerOn(_uiProgressStar, [pass = _activity] { return pass->LastShowLevel(); });
+    _track->UpdateStarPos(_uiProgressStar, [pass = _activity] { return pass->LastShowLevel(); });
 }
 
 void UIBattlePassView::RefreshNormalUI() {
@@ -169,13 +177,12 @@ Task<> UIBattlePassView::PopRewardItemsBubble(int id, Side side) {
 
     const IntGrid& rewards = RewardsOf(id, side);
     const Vec3 centre = NodeOf(row, side)->Require("Rewards")->Position();
-    float offset = -kSpacing * (static_cast<float>(rewards.size()) - 1) / 2;
-    for (const IntList& reward : rewards) {
+    const std::vector<float> offsets = GenerateCenteredValues(rewards.size(), kSpacing);
+    for (size_t index = 0; index < rewards.size(); ++index) {
         co_await Delay(100ms);
         const Ref<Node> bubble = _uiBubbleItem->Clone(_uiBubbleArea);
-        bubble->SetPosition(centre + Vec3(offset, 1, 0));
-        FloatReward(bubble, reward, 2);
-        offset += kSpacing;
+        bubble->SetPosition(centre + Vec3(offsets[index], 1, 0));
+        FloatReward(bubble, rewards[index], 2);
     }
 }
 
@@ -231,7 +238,7 @@ void UIBattlePassView::OnClickClose() {
 }
 
 void UIBattlePassView::OnClosed() {
-    RewardPageView::OnClosed();
+    EventPageView::OnClosed();
     Global::DispatchEvent(GlobalEvent::CheckPush);
     UIEvent::DispatchEvent<ActivityIconView>(ActivityIconView::EventRefresh, EActivityType::BattlePass);
 }

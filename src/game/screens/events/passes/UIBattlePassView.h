@@ -4,14 +4,14 @@
 
 #include "engine/ui/Slider.h"
 #include "game/managers/events/battlepass/BattlePassActivity.h"
-#include "game/screens/events/RewardPageView.h"
+#include "game/screens/events/EventPageView.h"
 #include "game/screens/events/passes/RewardTrack.h"
 
 namespace HotFix {
 
-class UIBattlePassView : public RewardPageView {
+class UIBattlePassView : public EventPageView {
 public:
-    UIBattlePassView() : RewardPageView("uiBattlePass") {}
+    UIBattlePassView() : EventPageView("uiBattlePass") {}
 
 private:
     /// The free track and the premium one.

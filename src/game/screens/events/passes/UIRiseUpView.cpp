@@ -142,7 +142,7 @@ void UIRiseUpView::OnClickInfo() {
 }
 
 void UIRiseUpView::OnClosed() {
-    RewardPageView::OnClosed();
+    EventPageView::OnClosed();
     if (_activity->IsClose()) _activity->CheckUpdateState();  // With its last chest paid it can start over.
     UIEvent::DispatchEvent<ActivityIconView>(ActivityIconView::EventRefresh, EActivityType::RiseUp);
 }

@@ -4,19 +4,19 @@
 
 #include "engine/anim/Skeleton.h"
 #include "game/managers/events/riseup/RiseUpActivity.h"
-#include "game/screens/events/RewardPageView.h"
+#include "game/screens/events/EventPageView.h"
 #include "game/screens/events/passes/RewardTrack.h"
 
 namespace HotFix {
 
 class UIRiseUpItem2;
 
-class UIRiseUpView : public RewardPageView {
+class UIRiseUpView : public EventPageView {
 public:
     /// On the UI bus under this class: a row has paid its chest.
     static constexpr auto EventRefreshClaimAll = "EventRefreshClaimAll";
 
-    UIRiseUpView() : RewardPageView("uiRiseUp") {}
+    UIRiseUpView() : EventPageView("uiRiseUp") {}
 
 private:
     void ParseComponentExt() override;

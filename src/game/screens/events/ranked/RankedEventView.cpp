@@ -1,24 +1,20 @@
 #include "game/screens/events/ranked/RankedEventView.h"
 
-#include "framework/extensions/MotionExtend.h"
 #include "game/managers/GlobalMgr.h"
 #include "game/managers/events/ActivityMgr.h"
 #include "game/screens/shared/IntroduceMgr.h"
-#include "game/screens/shared/UITopBannerView.h"
 
 namespace HotFix {
 
 void RankedEventView::Refresh(const Args&) {
-    UITopBannerView::I()->Push({});
+    HideCounters();
     FadeIn();
 }
 
 Task<> RankedEventView::FadeIn() {
     co_await WhileAlive(this);
     const EActivityType type = _result.Event().Type;
-    Root->GetOrAddComponent<CanvasGroup>()->alpha = 0;
-    co_await NextFrame();
-    MotionExtend::PlayFadeMoveIn(Root);
+    co_await Enter();
     GlobalMgr::ActivityMgr().GetActivity(type)->FinishPush();
     OnOpened();
     IntroduceMgr::Instance().ShowActivityIntroduce(type, true);
@@ -36,9 +32,7 @@ void RankedEventView::AddDismissal(const Ref<Button>& catcher, const Ref<Node>& 
 }
 
 void RankedEventView::OnClosed() {
-    // First, because the dialogs that the next steps bring up push states of their own.
-    UITopBannerView::I()->Pop();
-    UIDialogView::OnClosed();
+    EventPageView::OnClosed();
     OnLeft();
     Global::DispatchEvent(GlobalEvent::CheckPush);
 }

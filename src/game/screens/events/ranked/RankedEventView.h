@@ -1,15 +1,16 @@
-/// What the full-screen dialogs of the ranked events do alike. They hide the top banner's counters while they are open,
-/// fade themselves in, and cue the home screen's next pop-up when they have closed.
+/// What the pages of the ranked events do alike. They introduce their event at the first visit, end in a chest or the
+/// lose panel, and cue the home screen's next pop-up when they have closed.
 #pragma once
 
+#include "game/screens/events/EventPageView.h"
 #include "game/screens/events/ranked/RankResultFlow.h"
 
 namespace HotFix {
 
-class RankedEventView : public UIDialogView {
+class RankedEventView : public EventPageView {
 protected:
     RankedEventView(std::string templateName, const RankedEvent& event)
-        : UIDialogView(std::move(templateName)), _result(event) {}
+        : EventPageView(std::move(templateName)), _result(event) {}
 
     /// One frame after binding, as the dialog begins to fade in.
     virtual void OnOpened() = 0;
@@ -17,7 +18,6 @@ protected:
     virtual void OnLeft() {}
 
     void OnClickInfo();
-    void CloseSelf() { UIDialogManager::Instance().Close(this); }
     /// A tap on `catcher` hides it together with `pop`.
     void AddDismissal(const Ref<Button>& catcher, const Ref<Node>& pop);
 

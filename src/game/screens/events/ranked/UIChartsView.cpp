@@ -117,6 +117,7 @@ Task<> UIChartsView::OnActivityStateDone() {
 }
 
 void UIChartsView::OnPageItemClick(int page) {
+    SoundExtend::PlaySound(SoundId::Click);
     const auto type = static_cast<ChartType>(page);
     if (std::exchange(_type, type) == type) return;
     ShowTabs();

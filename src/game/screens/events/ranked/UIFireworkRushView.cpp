@@ -47,7 +47,7 @@ void UIFireworkRushView::ParseComponentExt() {
     AddClickEvent(_claimBtn, &UIFireworkRushView::OnClaimBtnClick);
     AddDismissal(_closeRewardBtn, _uiRewardItems);
 
-    ChooseTimeText();
+    GetTimeText();
     RefreshRank();
     if (_userIndex >= 0) _selfRank = _userIndex + 1;
     _result.TrackOpened(_selfRank);
@@ -83,7 +83,7 @@ void UIFireworkRushView::RefreshRank() {
     }
 }
 
-void UIFireworkRushView::ChooseTimeText() {
+void UIFireworkRushView::GetTimeText() {
     const bool isRunning = _activity->IsJoin();
     _duringTimeContent->SetActive(isRunning);
     _finishTimeText->GetNode()->SetActive(!isRunning);
@@ -109,7 +109,7 @@ bool UIFireworkRushView::ShowPendingResult() {
 }
 
 void UIFireworkRushView::OnFireworkFinish() {
-    ChooseTimeText();
+    GetTimeText();
     ShowPendingResult();
 }
 
@@ -123,7 +123,7 @@ void UIFireworkRushView::OnClaimBtnClick() {
 void UIFireworkRushView::OnResultTaken() {
     if (!IsDestroyed()) {
         _rewardPanel->SetActive(false);
-        ChooseTimeText();
+        GetTimeText();
         RefreshRank();
     }
     _activity->ConfirmResult();

@@ -18,7 +18,7 @@ private:
     void OnOpened() override;
 
     void RefreshRank();
-    void ChooseTimeText();
+    void GetTimeText();
     Task<> UpdateTimeText();
 
     /// False when no result waits.

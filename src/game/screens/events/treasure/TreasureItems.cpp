@@ -45,6 +45,7 @@ void TreasureCellItem::OnActive(const Args& args) {
 }
 
 void TreasureCellItem::OnClick() {
+    SoundExtend::PlaySound(SoundId::Click);
     if (!std::exchange(_lockBtn, true)) UIEvent::DispatchEvent<TreasureCellItem>(ClickCellItem, _cellIndex);
 }
 
@@ -65,7 +66,7 @@ void TreasureCellItem::AddGem(const GemData& gemData) {
     SetSprite(_gemIcon, gemData.GemConfig->Icon);
     _gemIcon->SetNativeSize();
     const Vec2 furtherCells(gemData.GemConfig->Size.at(0) - 1, gemData.GemConfig->Size.at(1) - 1);
-    GemIcon()->SetAnchoredPosition(furtherCells * Vec2(kSize, -kSize) / 2.f);
+    GemIconRectTransform()->SetAnchoredPosition(furtherCells * Vec2(kSize, -kSize) / 2.f);
     _gemIcon->SetEnabled(true);
 }
 

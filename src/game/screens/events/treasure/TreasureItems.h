@@ -23,7 +23,7 @@ public:
 
     /// Lays the gem under the cells that begin at this one.
     void AddGem(const GemData& gemData);
-    Ref<Node> GemIcon() const { return _gemIcon->GetNode(); }
+    Ref<Node> GemIconRectTransform() const { return _gemIcon->GetNode(); }
     Vec3 GuideWorldPosition() const { return _uiIcon->Position(); }
 
 private:

@@ -4,7 +4,6 @@
 #include "core/settings/FrameworkSetting.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Layout.h"
-#include "framework/extensions/MotionExtend.h"
 #include "game/config/ConfigMgr.h"
 #include "game/managers/GlobalMgr.h"
 #include "game/managers/events/ActivityMgr.h"
@@ -12,7 +11,6 @@
 #include "game/screens/events/treasure/UITreasureResultView.h"
 #include "game/screens/shared/IntroduceMgr.h"
 #include "game/screens/shared/UIToastView.h"
-#include "game/screens/shared/UITopBannerView.h"
 
 namespace HotFix {
 namespace {
@@ -71,10 +69,8 @@ void UITreasureView::RegisterUIEvent() {
 Task<> UITreasureView::Open() {
     co_await WhileAlive(this);
     IntroduceMgr::Instance().ShowActivityIntroduce(EActivityType::Treasure, true);
-    UITopBannerView::I()->Push({});
-    _rootGroup->alpha = 0;
-    co_await NextFrame();
-    MotionExtend::PlayFadeMoveIn(Root);
+    HideCounters();
+    co_await Enter();
     if (!_treasureLevelData) {
         Logger::LogError("挖宝活动关卡数据异常，关闭界面");
         co_return OnClose();
@@ -137,6 +133,8 @@ void UITreasureView::ShowGuide() {
 void UITreasureView::OnActivityStatusChange() {
     if (!_activity->IsJoin()) return;
     _work.Renew();
+    _uiEffCenter->SetActive(false);  // Whatever would have hidden these two has just been cancelled.
+    _uiEffReward->SetActive(false);
     _treasureLevelData = _activity->CurLevelData();
     RefreshGameBoard(_work.Token());
     ParseCollectTargetComponent();
@@ -178,7 +176,7 @@ void UITreasureView::OnGemCollected(const BaseEvent& event) {
     }
     DB::TreasureData().CollectedGem.Set(gem.GemId, (*slot)->targetIndex);
     (*slot)->SetIsFilled();
-    DoFlyGemEffect(_cells[index]->GemIcon(), *slot, _work.Token());
+    DoFlyGemEffect(_cells[index]->GemIconRectTransform(), *slot, _work.Token());
 }
 
 Task<> UITreasureView::DoFlyGemEffect(Ref<Node> gem, Ref<TreasureCollectTarget> slot, CancelToken token) {
@@ -295,7 +293,7 @@ void UITreasureView::OnTimer() {
 void UITreasureView::OnClose() {
     if (_digsWaiting > 0) return;  // The gem that this dig frees would never get its slot.
     if (!_activity->IsClose()) {
-        UIDialogManager::Instance().Close(this);
+        CloseSelf();
     } else if (Pickaxes() == 0 || _treasureLevelData->IsFinish()) {
         AutoCollectAllReward();
     } else {
@@ -314,13 +312,8 @@ Task<> UITreasureView::AutoCollectAllReward() {
         for (const Ref<TreasureRewardItem>& chest : _rewardItems) chest->AutoCollectReward(curLevel);
         co_await Delay(1500ms);
     }
-    UIDialogManager::Instance().Close(this);
+    CloseSelf();
     _activity->ForceFinishActivity();
-}
-
-void UITreasureView::OnClosed() {
-    UITopBannerView::I()->Pop();
-    UIDialogView::OnClosed();
 }
 
 }  // namespace HotFix

@@ -6,19 +6,19 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/managers/events/treasure/TreasureActivity.h"
+#include "game/screens/events/EventPageView.h"
 #include "game/screens/events/treasure/TreasureItems.h"
 
 namespace HotFix {
 
-class UITreasureView : public UIDialogView {
+class UITreasureView : public EventPageView {
 public:
-    UITreasureView() : UIDialogView("uiTreasure") {}
+    UITreasureView() : EventPageView("uiTreasure") {}
 
 private:
     void ParseComponentExt() override;
     void RegisterUIEvent() override;
     void Refresh(const Args&) override { Open(); }
-    void OnClosed() override;
 
     // The board. Whatever takes a token ends when the screen closes or a new period begins.
     Task<> Open();

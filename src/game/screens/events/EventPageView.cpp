@@ -1,4 +1,4 @@
-#include "game/screens/events/RewardPageView.h"
+#include "game/screens/events/EventPageView.h"
 
 #include "framework/extensions/MotionExtend.h"
 #include "game/managers/events/ActivityBase.h"
@@ -8,25 +8,26 @@
 
 namespace HotFix {
 
-Task<> RewardPageView::Enter() {
+Task<> EventPageView::Enter() {
     co_await WhileAlive(this);
     Root->GetOrAddComponent<CanvasGroup>()->alpha = 0;
     co_await NextFrame();
     MotionExtend::PlayFadeMoveIn(Root);
 }
 
-void RewardPageView::HideCounters() {
+void EventPageView::HideCounters() {
     _hidesCounters = true;
     UITopBannerView::I()->Push({});
 }
 
-void RewardPageView::TrackOpening(const std::string& eventName, int phase, const ActivityBase& activity) {
+void EventPageView::TrackOpening(const std::string& eventName, int phase, const ActivityBase& activity) {
     TrackLogic::TrackEventInfo(eventName, phase, activity.IsJoin() ? "running" : "finish", 0);
 }
 
-void RewardPageView::OnClosed() {
-    UIDialogView::OnClosed();
+void EventPageView::OnClosed() {
+    // First, because a dialog that the close wakes may push a state of its own.
     if (_hidesCounters) UITopBannerView::I()->Pop();
+    UIDialogView::OnClosed();
 }
 
 void FloatReward(const Ref<Node>& bubble, const IntList& reward, float scale, float delay) {

@@ -1,5 +1,5 @@
-/// The page of an event that hands out rewards along a path: the passes, the ladder and the chest chain. It covers the
-/// screen and the banner's counters, and gives the counters back when it closes.
+/// The full-screen page of a live event. It covers the home screen and the banner's counters, and gives the counters
+/// back when it closes.
 #pragma once
 
 #include "game/screens/Prelude.h"
@@ -8,7 +8,7 @@ namespace HotFix {
 
 class ActivityBase;
 
-class RewardPageView : public UIDialogView {
+class EventPageView : public UIDialogView {
 protected:
     using UIDialogView::UIDialogView;
 
