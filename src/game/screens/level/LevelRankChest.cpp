@@ -7,8 +7,14 @@
 #include "game/screens/shared/UIUniversalChestView.h"
 
 namespace HotFix {
+namespace {
+
+constexpr EChestType kChestType = EChestType::RankChest_4;
+
+}  // namespace
 
 void LevelRankChest::InitRankChestView() {
+    UIUniversalChestView::Preload(kChestType);
     InitRankChest();
     _curStep->SetText(std::to_string(_curRankLevel));
     Tween::KillAll(_progress);
@@ -78,7 +84,7 @@ Task<> LevelRankChest::Claim() {
                                 .IncludeDouble = level >= Config().cfgTConstant.ChestMultiplyRewardUnlock,
                                 .BeforeFlyInScale = 0.3f,
                                 .BeforeFlyInPosition = _uiRankChest->GetNode()->Position(),
-                                .ChestType = EChestType::RankChest_4,
+                                .ChestType = kChestType,
                                 .ClaimBtnType = EClaimBtnType::Button,
                                 .TrackDoubleRvPlacement = AdPlacement::ad_rankchest_multiplex,
                                 .TrackNormalGetCoinPoint = ItemPlacement::rankchest,

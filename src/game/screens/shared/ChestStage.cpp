@@ -38,9 +38,13 @@ std::string_view ChestArt(EChestType type) {
     }
 }
 
+std::string ChestTemplate(EChestType type) {
+    return fmt::format("Game/Chest_{}", ChestArt(type));
+}
+
 void ChestStage::Prepare(EChestType type) {
     _chest->SetActive(false);
-    const std::string art = fmt::format("Game/Chest_{}", ChestArt(type));
+    const std::string art = ChestTemplate(type);
     _back = InstantiateTemplate(art, _chest->Require("Back"));
     _front = InstantiateTemplate(art, _chest->Require("Front"));
 }

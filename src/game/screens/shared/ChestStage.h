@@ -10,6 +10,7 @@ namespace HotFix {
 
 /// The name of the art that a kind of chest is drawn with.
 std::string_view ChestArt(EChestType type);
+std::string ChestTemplate(EChestType type);
 
 /// Bound to the dialog's root.
 class ChestStage : public UIBaseView {

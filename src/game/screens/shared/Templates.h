@@ -12,4 +12,9 @@ inline Ref<Node> InstantiateTemplate(const std::string& name, const Ref<Node>& p
     return source ? source->Instantiate(parent) : nullptr;
 }
 
+/// Starts loading it, so that its first use does not hold up a frame.
+inline void PreloadTemplate(const std::string& name) {
+    ResourceManager::LoadAssetAsync<Template>(ResPathUtils::GetTemplatePath(name));
+}
+
 }  // namespace HotFix

@@ -9,6 +9,7 @@
 #include "game/screens/shared/DoubleBarView.h"
 #include "game/screens/shared/ItemDisplay.h"
 #include "game/screens/shared/UITopBannerView.h"
+#include "game/screens/shared/Templates.h"
 
 namespace HotFix {
 namespace {
@@ -27,6 +28,11 @@ UIUniversalChestView::UIUniversalChestView()
     : UIDialogView("uiUniversalChest"), _stage(this, ""), _doubleBarView(this, "Root/Content/DoubleBar") {}
 
 UIUniversalChestView::~UIUniversalChestView() = default;
+
+void UIUniversalChestView::Preload(EChestType type) {
+    PreloadTemplate("UI/UIDialog/uiUniversalChest");
+    PreloadTemplate(ChestTemplate(type));
+}
 
 Ref<UIUniversalChestView> UIUniversalChestView::Open(const UIUniversalChestParam& param) {
     const auto view = Create<UIUniversalChestView>({param});

@@ -17,6 +17,8 @@ public:
 
     UIUniversalChestView();
     ~UIUniversalChestView() override;
+    /// Loads the dialog and the chest ahead of time, for a chest that opens in the middle of play.
+    static void Preload(EChestType type);
     /// Creates the dialog on the middle layer and shows it.
     static Ref<UIUniversalChestView> Open(const UIUniversalChestParam& param);
 
