@@ -77,6 +77,7 @@ void BoardMoves::DoBackMove(const Ref<Balloon>& balloon) {
     balloon->SetBalloonSlotIndex(Balloon::NoSlot);
     if (!balloon->View()) return;
     const auto arrive = [this, balloon] {
+        balloon->View()->KillTweens();  // The growth's last step would be meant for the old parent.
         balloon->IsMoving = false;
         Window().Scene().ReturnToBoard(balloon);
     };

@@ -8,8 +8,8 @@
 #include "game/screens/shared/ChestStage.h"
 #include "game/screens/shared/DoubleBarView.h"
 #include "game/screens/shared/ItemDisplay.h"
-#include "game/screens/shared/UITopBannerView.h"
 #include "game/screens/shared/Templates.h"
+#include "game/screens/shared/UITopBannerView.h"
 
 namespace HotFix {
 namespace {

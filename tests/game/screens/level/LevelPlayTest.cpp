@@ -97,6 +97,7 @@ TEST_F(LevelPlay, TheWindEmptiesAFullBarAndOnlyAPaidReviveFreezesTheClock) {
         app.Run(1500ms);
         EXPECT_EQ(Game().Status, GameStatus::Playing);
         EXPECT_EQ(std::ranges::count_if(Game().Layers, &Balloon::CanSelected), Game().TotalBalloons);
+        for (const Ref<Balloon>& balloon : Game().Layers) EXPECT_EQ(balloon->View()->LocalScale(), Vec3(1));
         EXPECT_EQ(Game().FreezeTime > 0, pass == Constant::ReviveType::Coin);
     }
 }
