@@ -23,11 +23,21 @@ Json Net(Driver&, const Arguments& arguments) {
     return nullptr;
 }
 
+Json ExpectCalls(Driver&, const Arguments& arguments) {
+    if (arguments.Count() == 0) arguments.Reject();
+    const std::string calls = StandIns::I().TakeCalls().dump();
+    for (size_t i = 0; i < arguments.Count(); ++i) {
+        if (calls.find(arguments[i]) == std::string::npos) Fail("no call mentions {}: {}", arguments[i], calls);
+    }
+    return nullptr;
+}
+
 const Command kCommands[]{
     {"ad", "ok|skip|none|ask", Ad},
     {"store", "ok|cancel|fail|hold|ask", Store},
     {"net", "on|off", Net},
     {"calls", "", [](Driver&, const Arguments&) { return StandIns::I().TakeCalls(); }},
+    {"expect-calls", "TEXT...", ExpectCalls},
 };
 
 }  // namespace

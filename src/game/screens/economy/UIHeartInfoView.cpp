@@ -82,10 +82,7 @@ Task<> UIHeartInfoView::OnClickFree() {
 }
 
 void UIHeartInfoView::OnClickCoin() {
-    const int cost = RefillCost();
-    if (!DB::User().IsEnough(ItemID::Coin, cost)) return UIShopView::OpenFor(ItemID::Coin);
-
-    DB::User().UseItem(ItemID::Coin, cost, DB::User().Level, ItemPlacement::CoinRefillHeart);
+    if (!UIShopView::PayOrOpen(RefillCost(), DB::User().Level, ItemPlacement::CoinRefillHeart)) return;
     AddLives(Hearts().BuyHeartCount(), ItemPlacement::CoinRefillHeart);
     OnClickClose();
 }

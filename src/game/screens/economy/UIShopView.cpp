@@ -38,9 +38,14 @@ int TryAddSmallStoreData(std::vector<const TStore*>& list, const TStore& row, in
 UIShopView::UIShopView() : UIDialogView("uiShop") {}
 UIShopView::~UIShopView() = default;
 
-void UIShopView::OpenFor(ItemID lackedItem) {
-    UIDialogManager::Instance().Show<UIShopView>(DialogAniType::None,
-                                                 {Param{.ItemID = lackedItem, .IsShowTopBanner = true}});
+bool UIShopView::PayOrOpen(int coins, int level, ItemPlacement placement) {
+    if (!DB::User().IsEnough(ItemID::Coin, coins)) {
+        const Param param{.Type = ShopType::Small, .ItemID = ItemID::Coin, .IsShowTopBanner = true};
+        UIDialogManager::Instance().Show<UIShopView>(DialogAniType::None, {param});
+        return false;
+    }
+    DB::User().UseItem(ItemID::Coin, coins, level, placement);
+    return true;
 }
 
 std::vector<const TStore*> UIShopView::ListProducts(ShopType type) {
@@ -60,10 +65,12 @@ std::vector<const TStore*> UIShopView::ListProducts(ShopType type) {
 }
 
 void UIShopView::ParseComponentExt() {
-    WhenDestroyed([this] { _allProductGos.clear(); });  // Each cell holds the shop through its click.
     AddClickEvent(_uiBtnClose, &UIShopView::OnClickClose);
     Listen(Global::Dispatcher(), GlobalEvent::IapSuccess, {this, &UIShopView::OnIapSuccess});
-    WhenDestroyed([this] { _build.Cancel(); });
+    WhenDestroyed([this] {
+        _build.Cancel();
+        _allProductGos.clear();  // Each cell holds the shop through its click.
+    });
 }
 
 void UIShopView::OnActive(const Args& args) {

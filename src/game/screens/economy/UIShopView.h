@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/config/EconomyRows.h"
+#include "game/contracts/Placements.h"
 #include "game/contracts/ScreenParams.h"
 #include "game/screens/Prelude.h"
 
@@ -20,8 +21,9 @@ public:
 
     UIShopView();
     ~UIShopView() override;
-    /// Opens the short list as a dialog.
-    static void OpenFor(ItemID lackedItem);
+
+    /// Pays from the player's coins. When there are too few it opens the short list, spends nothing and returns false.
+    static bool PayOrOpen(int coins, int level, ItemPlacement placement);
 
     /// The rows that a list of that type offers the player now, in display order.
     static std::vector<const TStore*> ListProducts(ShopType type);

@@ -5,6 +5,7 @@
 #include "game/contracts/GuideId.h"
 #include "game/player/DB.h"
 #include "game/player/models/BoosterDataModel.h"
+#include "game/screens/economy/UIShopView.h"
 #include "game/screens/results/LevelDialogs.h"
 #include "game/screens/shared/ItemDisplay.h"
 #include "game/screens/shared/UIGuideView.h"
@@ -108,7 +109,7 @@ void BoosterItemView::OnClick() {
 bool BoosterItemView::Buy() {
     constexpr auto kPlacement = ItemPlacement::buy_booster_item;
     const int level = DB::User().Level;
-    if (!LevelDialogs::PayOrOpenShop(_boosterItemData->ItemConfig->CostNum, level, kPlacement)) return false;
+    if (!UIShopView::PayOrOpen(_boosterItemData->ItemConfig->CostNum, level, kPlacement)) return false;
     DB::User().AddItem(_boosterItemData->Id, 1, level, kPlacement);
     ShowStock();
     return true;

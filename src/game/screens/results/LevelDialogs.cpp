@@ -1,8 +1,6 @@
 #include "game/screens/results/LevelDialogs.h"
 
 #include "engine/anim/Animator.h"
-#include "game/contracts/Screens.h"
-#include "game/player/DB.h"
 #include "game/player/analytics/TrackLogic.h"
 #include "game/player/models/HeartDataModel.h"
 #include "game/screens/UIWindowHelper.h"
@@ -23,15 +21,6 @@ std::string Title(LevelType type, int level) {
 
 std::string LevelWord() {
     return LangMgr::GetTxt(kTextLevelWord);
-}
-
-bool PayOrOpenShop(int coins, int level, ItemPlacement placement) {
-    if (!DB::User().IsEnough(ItemID::Coin, coins)) {
-        Screens::I().ShowShop({.Type = ShopType::Small, .ItemID = ItemID::Coin, .IsShowTopBanner = true});
-        return false;
-    }
-    DB::User().UseItem(ItemID::Coin, coins, level, placement);
-    return true;
 }
 
 void ReportLostHeart(ItemPlacement placement, int level) {

@@ -11,8 +11,6 @@ std::string Title(LevelType type, int level);
 /// The bare word, for buttons that put a number after it.
 std::string LevelWord();
 
-/// Pays from the player's coins. When there are too few it opens the small shop, spends nothing and returns false.
-bool PayOrOpenShop(int coins, int level, ItemPlacement placement);
 /// Tells analytics of the life, finite or not, that leaving a level has cost.
 void ReportLostHeart(ItemPlacement placement, int level);
 /// Draws the curtain that leads home from a won level.

@@ -10,6 +10,7 @@
 #include "game/player/ads/AdsUtils.h"
 #include "game/player/models/BoosterDataModel.h"
 #include "game/screens/economy/UIPremiumPassView.h"
+#include "game/screens/economy/UIShopView.h"
 #include "game/screens/economy/UISuccessfulView.h"
 #include "game/screens/results/LevelDialogs.h"
 #include "game/screens/shared/ItemDisplay.h"
@@ -112,8 +113,11 @@ void UICommonReviveView::ShowLoss() {
     _uiMissHeartNode->SetActive(false);
     _uiTxtHint->SetText(LangMgr::GetTxt(IsTimeOut() ? kTextTimeUp : kTextBarFull));
     _uiTxtFailedDes->SetText(LangMgr::GetTxt(IsTimeOut() ? kTextTimeUpDescription : kTextBarFullDescription));
+    _uiFailedNode->Require("uiBarFull")->SetActive(!IsTimeOut());
+    _uiFailedNode->Require("uiTimeUp")->SetActive(IsTimeOut());
 
     const bool hasProgress = Params.StarNum != 0 && Params.DeleteBalloonCount != 0;
+    _uiFailedNode->Require("uiTally")->SetActive(hasProgress);
     _uiTxtMissBalloon->SetText(hasProgress ? Format("x{0}", Params.DeleteBalloonCount) : "");
     _uiTxtMissStars->SetText(hasProgress ? Format("x{0}", Params.StarNum) : "");
 }
@@ -161,7 +165,7 @@ Task<> UICommonReviveView::AwaitPurchaseAfterOpening() {
 }
 
 void UICommonReviveView::OnCoinRevive() {
-    if (LevelDialogs::PayOrOpenShop(PriceOf(Params.ItemID), Params.Level, ItemPlacement::buyrevive)) {
+    if (UIShopView::PayOrOpen(PriceOf(Params.ItemID), Params.Level, ItemPlacement::buyrevive)) {
         Revive(Constant::ReviveType::Coin);
     }
 }

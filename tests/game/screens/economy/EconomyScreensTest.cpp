@@ -58,7 +58,7 @@ TEST_F(EconomyScreens, TheShortListIsChosenInTableOrderAndShownInSortOrder) {
 
 TEST_F(EconomyScreens, ARebuildInTheMiddleOfABuildLeavesEachCellOnceAndShown) {
     for (const int frames : {0, 1, 2, 12}) {
-        UIShopView::OpenFor(ItemID::Coin);
+        EXPECT_FALSE(UIShopView::PayOrOpen(1'000'000, 1, ItemPlacement::buyrevive));
         app.Frames(frames);
         AnnouncePurchase(30001);
         app.Run(1s);
