@@ -47,7 +47,7 @@ Driver::Driver(Options options, Script script, Words commandLine)
       _script(std::move(script)),
       _commandLine(std::move(commandLine)),
       _state(_options.handover.value_or(Handover())),
-      _measuring(_script.MayUse("stats")),
+      _measuring(_options.drawLists && _script.MayUse("stats")),
       _dice(*_options.app.seed) {
     _script.SkipTo(_state.scriptPosition);
     if (_options.handover) _options.prefs.clear();

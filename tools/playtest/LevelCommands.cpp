@@ -54,6 +54,13 @@ bool ReachesBoard(Vec2 point) {
     return hit && hit->Name() == "3DGameEvent";
 }
 
+Ref<Node> FindCloseButton() {
+    for (const Ref<Node>& node : ActiveNodes()) {
+        if (node->Name().find("Close") != std::string::npos && IsTappable(node)) return node;
+    }
+    return nullptr;
+}
+
 /// A pixel at which a tap would take this balloon.
 std::optional<Vec2> AimAt(const Window& window, const Ref<Balloon>& balloon) {
     const Ref<Node> view = balloon->View();
@@ -196,6 +203,7 @@ private:
             }
         } else if (!ReachesBoard(Screen::Size() / 2.f)) {
             for (const char* pattern : kDismissButtons) buttons.push_back(FindShown(pattern));
+            buttons.push_back(FindCloseButton());
         } else if (_goal == BotStrategy::Goal::Win && IsPlayersTurn()) {
             buttons.push_back(_window->Root->Find("Content/uiBtnAutoComplete"));
         }
@@ -279,23 +287,52 @@ Ref<Node> FindWayOn() {
     for (const char* pattern : kButtons) {
         if (const Ref<Node> button = FindShown(pattern); button && IsTappable(button)) return button;
     }
-    for (const Ref<Node>& node : ActiveNodes()) {
-        if (node->Name().find("Close") != std::string::npos && IsTappable(node)) return node;
+    if (const Ref<Node> button = FindCloseButton()) return button;
+    const Ref<Node> homeTab = FindShown("uiNavbar//uiBtnHome");
+    return homeTab && IsTappable(homeTab) ? homeTab : nullptr;
+}
+
+constexpr int kMostSteps = 200;
+
+void StepOn(Driver& driver) {
+    if (const Ref<Node> button = FindWayOn()) driver.Tap(CentreOf(*button));
+    driver.Wait(0.5f);
+}
+
+Json Enter(Driver& driver, const Arguments&) {
+    for (int steps = 0; !IsLevelUndecided(); ++steps) {
+        if (steps > kMostSteps) Fail("found no way into a level");
+        StepOn(driver);
+    }
+    return ShownLevel()->Control().Level;
+}
+
+Json Leave(Driver& driver, const Arguments&) {
+    const auto withinReach = [](const char* pattern) {
+        const Ref<Node> button = FindShown(pattern);
+        return button && IsTappable(button) ? button : nullptr;
+    };
+    for (int steps = 0; !withinReach("uiBalloonHome//uiBtnPlay"); ++steps) {
+        if (steps > kMostSteps) Fail("found no way home");
+        if (const Ref<Node> home = withinReach("uiSettlement//uiBtnHome")) {
+            driver.Tap(CentreOf(*home));
+        } else if (const Ref<Node> button = FindWayOn()) {
+            driver.Tap(CentreOf(*button));
+        }
+        driver.Wait(0.5f);
     }
     return nullptr;
 }
 
 /// Answers how each level went.
 Json Campaign(Driver& driver, const Arguments& arguments) {
-    constexpr int kMostSteps = 200;
     const int lastLevel = RoundToInt(arguments.Number(0));
     Json levels = Json::array();
     driver.WaitUntil([] { return UIWindowManager::Instance().CurrentWindow() != nullptr; }, 30);
     for (int steps = 0; DB::User().Level <= lastLevel; ++steps) {
         if (steps > kMostSteps) Fail("found no way on at level {}", DB::User().Level());
         if (!IsLevelUndecided()) {
-            if (const Ref<Node> button = FindWayOn()) driver.Tap(CentreOf(*button));
-            driver.Wait(0.5f);
+            StepOn(driver);
             continue;
         }
         Bot bot(driver, BotStrategy::Goal::Win);
@@ -313,8 +350,10 @@ Json Campaign(Driver& driver, const Arguments& arguments) {
 
 const Command kBoard{"board", "", Board};
 const Command kCampaign{"campaign", "LEVEL", Campaign};
+const Command kEnter{"enter", "", Enter};
 const Command kExpectBoard{"expect-board", "balloons|bar|left|status VALUE", ExpectBoard};
 const Command kExpectWinnable{"expect-winnable", "", ExpectWinnable};
+const Command kLeave{"leave", "", Leave};
 const Command kPick{"pick", "KIND|plain|outlined [COUNT]", Pick};
 const Command kPlay{"play", "[win|lose] [TAPS]", Play};
 

@@ -30,6 +30,8 @@ void Options::Read(const Words& words, const std::filesystem::path& base) {
             script = name;
         } else if (name == "--no-boot") {
             boot = false;
+        } else if (name == "--no-draw-lists") {
+            drawLists = false;
         } else if (name == "--notch") {
             notch = true;
         } else if (name == "--trace") {

@@ -22,6 +22,7 @@ struct Options {
     std::filesystem::path script;
     std::filesystem::path pictures;
     bool boot = true;
+    bool drawLists = true;
     bool notch = false;
     bool trace = false;
     std::optional<Handover> handover;

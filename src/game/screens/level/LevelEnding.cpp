@@ -39,6 +39,12 @@ UISettlementView::Param SettlementOf(const UIBalloonGameControl& control) {
     return {Constant::MiniGameType::Skyburst, control.Level, control.Type, control.StarNum};
 }
 
+/// Saved together with the win, so that the next start credits them if the result screens never get to it.
+void NotePendingWinnings(const UIBalloonGameControl& control) {
+    DB::User().LevelStars = control.StarNum;
+    if (control.Level == 1) DB::User().LevelCoins = Config().cfgTConstant.NewbieReward;
+}
+
 /// The kinds that the player's next main level brings, if any.
 const TBalloonUnlock* FindUnlock() {
     const auto& rows = Config().cfgTBalloonUnlock.Rows();
@@ -96,6 +102,7 @@ bool LevelEnding::FinishGame() {
     StopMusic();
     AdsUtils::I().HideBanner();
     window.OnQuitGame(true);
+    NotePendingWinnings(Control());
     window.HideUI();
     PlayPassAni();
     return true;

@@ -63,6 +63,7 @@ Task<> UIMultiRewardsView::OnVideo() {
     if (AdsUtils::I().IsReadyRewardAd()) _doubleAni.Pause();
     if (co_await AdsUtils::I().ShowRewardAdsAsync(AdPlacement::ad_star_multiplex, DB::User().Level)) {
         _doubleAni.Kill();
+        DB::User().LevelStars = _number * _doubleNum;  // Earned now, even if the game ends before the settlement.
         CloseWith(_number * _doubleNum);
     } else {
         _doubleAni.Play();
