@@ -123,11 +123,12 @@ Json ExpectBoard(Driver& driver, const Arguments& arguments) {
     return entry;
 }
 
-/// Taps balloons of one kind in quick succession: the kind with that id, any plain one, or one that is outlined.
+/// Taps balloons of one kind in quick succession: the kind with that id, or any plain, tied or outlined one.
 Json Pick(Driver& driver, const Arguments& arguments) {
     const Ref<Window> window = RequireLevel();
     const auto isWanted = [&](const Ref<Balloon>& balloon) {
         if (arguments[0] == "plain") return balloon->FunctionType == BalloonFunctionType::Normal;
+        if (arguments[0] == "tied") return balloon->IsVineBalloon();
         if (arguments[0] == "outlined") return balloon->Node3D->GetComponent<Shell::Outline3D>()->IsActiveAndEnabled();
         return std::to_string(ShownKind(*balloon)) == arguments[0];
     };
@@ -354,7 +355,7 @@ const Command kEnter{"enter", "", Enter};
 const Command kExpectBoard{"expect-board", "balloons|bar|left|status VALUE", ExpectBoard};
 const Command kExpectWinnable{"expect-winnable", "", ExpectWinnable};
 const Command kLeave{"leave", "", Leave};
-const Command kPick{"pick", "KIND|plain|outlined [COUNT]", Pick};
+const Command kPick{"pick", "KIND|plain|tied|outlined [COUNT]", Pick};
 const Command kPlay{"play", "[win|lose] [TAPS]", Play};
 
 }  // namespace

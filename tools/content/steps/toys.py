@@ -8,7 +8,7 @@ import inspect
 from math import cos, pi, radians, sin
 
 from .. import meshes, solids
-from ..solids import Solid, ball, block, circle, cushion, disc, lathe, rounded, star, tube
+from ..solids import Solid, ball, block, cushion, disc, lathe, rounded, star, tube
 
 ORDER = 40
 
@@ -19,6 +19,7 @@ VIOLET, SKY, TEAL, GREEN = "#8a45ee", "#3fb6ff", "#14cdbd", "#35cc4f"
 BOLT = ((0.3, 0.86), (-0.56, -0.14), (-0.1, -0.2), (-0.3, -0.86), (0.56, 0.14), (0.1, 0.2))
 PLUMP = ((0.5, 0.92), (0.85, 0.58))
 ICE_HEIGHT = 0.09  # decorations hang this far below the balloon's centre
+VINE_HEIGHT = -0.3
 
 TOYS = {}
 
@@ -144,27 +145,40 @@ def ice_1():
     return (block(1.3, 0.82, 1.3, "#9ce2ff80", 0.16).moved(y=-0.39) + spike + lines).moved(y=ICE_HEIGHT)
 
 
-def wreath(ornament):
-    """Two stems that wind round the balloon below its emblem and reach the next balloon's."""
+def twisted(point_at, steps, turns):
+    """A brown and a green stem that wind about a level line. `point_at` gives its (x, z) for a share of its length."""
     def stem(phase):
-        return [(x, 0.15 * sin(3 * 2 * pi * i / 18 + phase) - 0.12, z)
-                for i, (x, z) in enumerate(circle(18, 0.6) + circle(18, 0.6)[:1])]
+        line = [point_at(i / steps) for i in range(steps + 1)]
+        return [(x, 0.1 * sin(2 * pi * turns * i / steps + phase), z) for i, (x, z) in enumerate(line)]
 
+    return tube(stem(0), 0.08, "#8a4f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.075, "#3fbf12", 4, (0, 1, 0))
+
+
+def leaves():
     leaf = cushion([(0, 0.24), (0.13, 0.04), (0.09, -0.12), (0, -0.2), (-0.09, -0.12), (-0.13, 0.04)], 0.05, "#7be02e", ())
-    leaves = leaf.turned("z", 40).moved(-0.12, 0.1) + leaf.turned("z", -140).moved(0.12, -0.34)
-    stems = tube(stem(0), 0.08, "#8a4f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.07, "#3fbf12", 4, (0, 1, 0))
-    whole = stems + leaves.moved(z=-0.64).around("y", 4).turned("y", 45) + ornament.moved(0, -0.16, -0.68).around("y", 2)
-    return whole.scaled(0.94).moved(y=-0.14)
+    return leaf.turned("z", 40).moved(-0.12, 0.2).around("z", 2)
 
 
 @toy
 def vine():
-    return wreath(ball(0.1, PINK, 5))
+    """It winds round the balloon below its emblem."""
+    ring = twisted(lambda share: (0.55 * cos(2 * pi * share), 0.55 * sin(2 * pi * share)), 18, 3)
+    return (ring + leaves().scaled(0.85).moved(z=-0.6).around("y", 4).turned("y", 45)).moved(y=VINE_HEIGHT)
 
 
 @toy
-def vine_1():
-    return wreath(cushion(star(5, 0.22, 0.14), 0.05, PINK, ()) + ball(0.08, LEMON, 5))
+def vine_ropes():
+    """From one balloon of a pair to the other, past both of their sides; the game stretches it along x."""
+    return both_sides(twisted(lambda share: (share - 0.5, 0), 9, 1.5), 0.6).moved(y=VINE_HEIGHT)
+
+
+@toy
+def vine_blossoms():
+    """The knot in the middle of each rope."""
+    petals = lathe([(0, -0.07), (0.11, -0.05), (0.15, 0), (0, 0.03)], [PINK, WHITE, WHITE], 6).turned("x", 90)
+    petals = petals.moved(y=0.19).around("z", 5)
+    blossom = petals + ball(0.12, GOLD, 5).moved(z=-0.03) + leaves().scaled(1.35).turned("z", 25).moved(z=0.05)
+    return both_sides(blossom, 0.76).moved(y=VINE_HEIGHT)
 
 
 def make_mesh(name, _sources):

@@ -22,6 +22,12 @@ void Announce(const char* event, int slot) {
     UIEvent::DispatchEvent<BattleEvent>(event, slot);
 }
 
+/// How far a body floats off its place. Neighbours are a little out of step, so a slow wave runs through the board.
+Vec3 Bob(int col, int row, int layer) {
+    constexpr double Height = 0.055, Speed = 1.9;
+    return {0, Height * std::sin(Time::Now() * Speed + col * 0.11 + row * 0.04 + layer * 0.9), 0};
+}
+
 int DrawBetween(const IntList& bounds) {
     return Random::Range(bounds.at(0), bounds.at(1));
 }
@@ -157,6 +163,10 @@ void Balloon::LookAtAnchor() {
     // Each balloon lags a little differently, which makes a turning board wobble like a bunch.
     const float smoothTime = GlideTime * Random::Range(0.9f, 1.1f);
     view->SetPosition(SmoothDamp(view->Position(), Anchor->Position(), _velocity, smoothTime, Time::Delta()));
+    // Only the body floats: what a finger can hit stays put.
+    if (const Ref<Node> body = SpinningObject(); body && !IsIceBalloon() && !IsVineBalloon()) {
+        body->SetLocalPosition(Bob(X, Y, Z));
+    }
 }
 
 void Balloon::Update() {

@@ -116,11 +116,15 @@ void BoardMoves::BlowBack() {
     DoBackMove(first);
 }
 
-Task<> BoardMoves::DoRefreshAni() {
-    co_await Within(Play().Token());
+void BoardMoves::RefreshTilesImage() const {
     for (const Ref<Balloon>& balloon : Control().Layers) {
         if (!balloon->IsDelete()) balloon->ShowBalloon();  // One that an effect has claimed kept its kind.
     }
+}
+
+Task<> BoardMoves::DoRefreshAni() {
+    co_await Within(Play().Token());
+    RefreshTilesImage();
     co_await Window().Scene().DoBalloonInSceneAni();
     Control().ChangeGameStatus(GameStatus::Playing);
 }

@@ -28,6 +28,7 @@ public:
 private:
     Ref<Balloon> FindFiller(const Ref<Balloon>& hole) const;
     void BlowBack();
+    void RefreshTilesImage() const;
 
     BalloonList _delBalloons;
     float _sinceLastGust = 0;

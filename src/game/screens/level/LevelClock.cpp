@@ -18,6 +18,7 @@ struct Warning {
 /// Each comes only after the one before it.
 constexpr std::array kWarnings{Warning{30, 1}, Warning{20, 1}, Warning{10, 10}};
 
+constexpr float kRingDegrees = 22;
 constexpr float kThawedBelow = 0.01f;
 
 }  // namespace
@@ -91,10 +92,12 @@ void LevelClock::ShowSeconds(int seconds) {
 }
 
 void LevelClock::Pulse(int times) {
+    const Ref<Node> alarm = CountDownImage()->GetNode();
     _pulse.Kill();
     _pulse = Sequence()
                  .Append(_uiTxtCountDown->ColorTo({1, 0, 0, 1}, 300ms))
                  .Append(_uiTxtCountDown->ColorTo(kWhite, 700ms))
+                 .Insert(0s, alarm->PunchRotation({0, 0, kRingDegrees}, 800ms))
                  .SetEase(Ease::OutSine)
                  .SetLoops(times)
                  .SetLink(this);
@@ -103,6 +106,7 @@ void LevelClock::Pulse(int times) {
 void LevelClock::StopWarning() {
     _pulse.Kill();
     _uiTxtCountDown->SetColor(kWhite);
+    CountDownImage()->GetNode()->SetLocalEulerAngles(Vec3(0));
     _timeIndex = 0;
 }
 

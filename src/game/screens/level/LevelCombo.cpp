@@ -49,6 +49,7 @@ void LevelCombo::DoCombo() {
     label->SetLocalScale({1.5f, 1.5f, 1});
     label->ScaleTo(1.f, 500ms).SetEase(Ease::OutBack);
 
+    _comboBG->SetActive(true);
     _uiBarCombo->SetFillAmount(1);
     _comboAni = _uiBarCombo->FillTo(0, ForCombo(Config().cfgTConstant.ComboCountdown, combo))
                     .SetEase(Ease::Linear)
@@ -79,6 +80,7 @@ void LevelCombo::EndCombo() {
 
 void LevelCombo::HideCombo() {
     _uiCombo->SetActive(false);
+    _comboBG->SetActive(false);
     _uiBarCombo->SetFillAmount(0);
     for (const Ref<Node>& effect : _comboEffects) effect->SetActive(false);
 }

@@ -39,6 +39,7 @@ private:
     Bound<Node> _uiStar{this, "uiSafeArea/uiTop/uiStar"};
     Bound<Node> _uiIStarImg{this, "uiSafeArea/uiTop/uiStar/Image/uiIStarImg"};
     Bound<Text> _uiStarValue{this, "uiSafeArea/uiTop/uiStar/uiStarValue"};
+    Bound<Node> _comboBG{this, "uiSafeArea/uiTop/uiStar/Image/ComboBG"};
     Bound<Image> _uiBarCombo{this, "uiSafeArea/uiTop/uiStar/Image/ComboBG/uiBarCombo"};
     Bound<Node> _uiCombo{this, "uiSafeArea/uiTop/uiStar/Image/uiCombo"};
     Bound<Text> _uiTxtCombo{this, "uiSafeArea/uiTop/uiStar/Image/uiCombo/uiTxtCombo"};

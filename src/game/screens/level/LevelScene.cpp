@@ -47,6 +47,17 @@ bool IsOnBoard(const Balloon& balloon) {
     return balloon.View() && balloon.TargetIndex == Balloon::NoSlot && balloon.Status != BalloonStatus::Delete;
 }
 
+/// The top row first, each row from the right.
+bool OnBalloonSort(const Ref<Balloon>& a, const Ref<Balloon>& b) {
+    return std::pair(a->Y, a->X) > std::pair(b->Y, b->X);
+}
+
+/// The farthest first.
+bool OnBalloonRandSort(const Ref<Balloon>& a, const Ref<Balloon>& b) {
+    const auto distance = [](const Ref<Node>& anchor) { return anchor ? glm::length(anchor->Position()) : 0.f; };
+    return distance(a->Anchor) > distance(b->Anchor);
+}
+
 }  // namespace
 
 void LevelScene::RegisterUIEvent() {
@@ -221,13 +232,9 @@ Task<> LevelScene::DoBalloonInSceneAni() {
 
 void LevelScene::OrderBoard(Entry entry) const {
     BalloonList& board = Control().Layers;
-    const auto distance = [](const Ref<Balloon>& balloon) {
-        return balloon->Anchor ? glm::length(balloon->Anchor->Position()) : 0.f;
-    };
-    const auto cell = [](const Ref<Balloon>& balloon) { return std::pair(balloon->Y, balloon->X); };
     switch (entry) {
-        case Entry::FromAbove: std::ranges::stable_sort(board, std::greater(), distance); break;
-        case Entry::FromBelow: std::ranges::stable_sort(board, std::greater(), cell); break;
+        case Entry::FromAbove: std::ranges::stable_sort(board, OnBalloonRandSort); break;
+        case Entry::FromBelow: std::ranges::stable_sort(board, OnBalloonSort); break;
         case Entry::FromCentre: Shell::UExtentions::Shuffle(board, Random::Range(0, INT_MAX)); break;
     }
 }
