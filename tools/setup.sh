@@ -7,7 +7,8 @@ missing_packages() {
     local wanted installed
     wanted=$(grep -o '^[^# ]\+' packages.txt | sort)
     # shellcheck disable=SC2086
-    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null | sed -n 's/^installed //p' | sort)
+    # dpkg-query fails on packages it has never heard of; those are simply not installed.
+    installed=$({ dpkg-query -W -f '${db:Status-Status} ${Package}\n' $wanted 2>/dev/null || true; } | sed -n 's/^installed //p' | sort)
     comm -23 <(echo "$wanted") <(echo "$installed")
     command -v npm >/dev/null || echo npm
 }

@@ -72,6 +72,7 @@ TEST_F(BalloonScene, ARayThroughAPixelMeetsTheBalloonsThereNearestFirst) {
 TEST_F(BalloonScene, AnOutlineComesAndGoesWithoutATrace) {
     const Ref<Node> balloon = scene->Require("Shapes/lemon");
     const Bitmap plain = Renderer::Instance().Capture();
+    const auto ownMaterials = balloon->GetComponentInChildren<MeshRenderer>()->materials;
     const Ref<Outline3D> outline = AddOutline(balloon);
     AddOutline(scene->Require("Board")->Child(29))->SetEnabled(false);
     app.Frames(2);
@@ -80,7 +81,7 @@ TEST_F(BalloonScene, AnOutlineComesAndGoesWithoutATrace) {
     EXPECT_EQ(ColorAt(outlined, balloon->Position()), ColorAt(plain, balloon->Position()));
 
     for (bool enabled : {false, true, false}) outline->SetEnabled(enabled);
-    EXPECT_THAT(outline->renderers.front()->materials, testing::IsEmpty());
+    EXPECT_EQ(outline->renderers.front()->materials, ownMaterials);
     EXPECT_TRUE(Renderer::Instance().Capture().pixels == plain.pixels);
 }
 
