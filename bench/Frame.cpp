@@ -51,7 +51,8 @@ public:
     BusyScene() {
         Finish(VFramework::Core::AssetBundleVersion::Instance().LoadVersion());
         Finish(VFramework::Core::AssetLoadModule::Load());
-        for (const char* opensItsBundle : {"Mesh/mesh_balloon_01.mesh", "Balloon/star.png", "Atlas/Items.spriteAtlas"})
+        for (const char* opensItsBundle :
+             {"Mesh/mesh_balloon_01.mesh", "Balloon/star.png", "Material/Balloon.mat", "Atlas/Items.spriteAtlas"})
             VFramework::Core::ResourceManager::LoadAssetSync<Asset>(opensItsBundle);
         _board = Template::Parse(SceneXml())->Instantiate()->Require("Board");
         for (int warmUp = 0; warmUp < 3; ++warmUp) Step();
