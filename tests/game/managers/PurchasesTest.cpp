@@ -123,9 +123,19 @@ TEST_F(Purchases, APurchaseThatAwaitsApprovalIsGrantedOnlyWhenItIsPaid) {
 }
 
 TEST_F(Purchases, NothingIsGrantedForOwnedAdRemovalOrAnUnknownProduct) {
+    constexpr int kTwin = 10999;
+    editTables = [](ConfigMgr& tables) {
+        TStore twin = tables.cfgTStore.At(10002);
+        twin.ID = kTwin;
+        twin.StoreID = tables.cfgTStore.At(10001).StoreID;
+        tables.cfgTStore.Put(std::to_string(kTwin), twin);
+    };
     Start(1);
-    IapManager::I().ProcessPurchase("0", {{"unknown"}}, false);
-    EXPECT_THAT(app.TakeErrors(), SizeIs(1));
+    // A product that no row sells, and one that two rows sell, arrive without their row after a kill.
+    for (const std::string& product : {std::string("unknown"), std::to_string(Config().cfgTStore.At(kTwin).StoreID)}) {
+        IapManager::I().ProcessPurchase("0", {{product}}, false);
+        EXPECT_THAT(app.TakeErrors(), SizeIs(1)) << product;
+    }
     DB::User().NoAds = true;
     IapManager::I().HandlePurchase(Config().cfgTStore.At(20001));
     EXPECT_THAT(TakeGranted(ItemPlacement::shop), IsEmpty());
