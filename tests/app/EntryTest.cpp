@@ -72,6 +72,26 @@ TEST_F(Entry, AnOlderSaveIsBroughtUpToDateAndOpensAtHome) {
     EXPECT_EQ(LangMgr::GetLanguage(), ToInt(SystemLanguage::English));
 }
 
+TEST_F(Entry, TheLaunchViewGoesWhenTheStartEndsARoundingErrorShortOfAFullBar) {
+    Prefs::SetInt("User.level", 6);
+    Desktop::InstallStandIns(Desktop::Mode::Scripted);
+    Skyburst::Launch();
+    // Frames without time keep the bar where it is while the start goes on.
+    const auto runTimeless = [&](const std::function<bool()>& until) {
+        for (int frame = 0; frame < 10'000 && !until(); ++frame) app.App().Frame(0);
+        return until();
+    };
+    ASSERT_TRUE(runTimeless([] { return Scene::Find("ApplicationHotFixEntry") != nullptr; }));
+    app.App().Frame(0);
+    // Nine steps of a third of a second add up to a float's breadth below full, where the finishing step is too small
+    // to move the bar.
+    for (int frame = 0; frame < 9; ++frame) app.App().Frame(1.0 / 3);
+    ASSERT_FALSE(Windows().CurrentWindow());
+    ASSERT_TRUE(runTimeless([] { return Windows().CurrentWindow() != nullptr; }));
+    EXPECT_TRUE(IsLaunchViewUp());
+    EXPECT_TRUE(app.RunUntil(std::not_fn(IsLaunchViewUp), 2s));
+}
+
 TEST_F(Entry, ABrokenTableIsNamedAndHoldsTheLaunchViewWithoutTouchingProgress) {
     Prefs::SetInt("User.level", 6);
     Prefs::SetInt("User.levelStars", 12);
