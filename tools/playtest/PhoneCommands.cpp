@@ -32,12 +32,23 @@ Json ExpectCalls(Driver&, const Arguments& arguments) {
     return nullptr;
 }
 
+Json ExpectCallCount(Driver&, const Arguments& arguments) {
+    if (arguments.Count() != 2) arguments.Reject();
+    const std::string calls = StandIns::I().TakeCalls().dump();
+    const auto expected = static_cast<size_t>(arguments.Number(1));
+    size_t found = 0;
+    for (size_t at = calls.find(arguments[0]); at != std::string::npos; at = calls.find(arguments[0], at + 1)) ++found;
+    if (found != expected) Fail("{} calls mention {}, not {}: {}", found, arguments[0], expected, calls);
+    return nullptr;
+}
+
 const Command kCommands[]{
     {"ad", "ok|skip|none|ask", Ad},
     {"store", "ok|cancel|fail|hold|ask", Store},
     {"net", "on|off", Net},
     {"calls", "", [](Driver&, const Arguments&) { return StandIns::I().TakeCalls(); }},
     {"expect-calls", "TEXT...", ExpectCalls},
+    {"expect-call-count", "TEXT COUNT", ExpectCallCount},
 };
 
 }  // namespace
