@@ -31,6 +31,33 @@ TEST(Content, EveryTemplateLoads) {
     EXPECT_GT(templates, 0);
 }
 
+// A dialog's opening ends with its content at the origin, so content placed elsewhere would jump; its closing moves it
+// up by 2000, which must take it off the screen.
+TEST(Content, EveryDialogRestsWhereItsAnimationsEnd) {
+    constexpr float kMovedOutY = 2000, kCanvasHeight = 1920;
+    Testing::TestApp app;
+    Testing::LoadShippedAssets(app);
+    const Ref<Node> canvas = UIRoot::Create()->UIRootMiddle;
+    const auto list = Files::Read(AssetBundleConst::StreamingAbAssetFile());
+    int dialogs = 0;
+    for (const auto& [name, bundle] : AssetBundleUtils::DecodeStringPair(list.value())) {
+        for (const std::string& file : bundle.IncludeFiles) {
+            if (file == bundle.IncludeFiles.front() && name != "GameRes") ResourceManager::LoadAssetSync<Asset>(file);
+            if (!file.starts_with("Prefabs/UI/UIDialog/") || !Assets::Exists(file + ".prefab")) continue;
+            const Ref<Node> root = ResourceManager::LoadAssetSync<Template>(file + ".prefab")->Instantiate(canvas);
+            if (const Ref<Node> content = root->Find("Root/Content")) {
+                EXPECT_EQ(content->LocalPosition(), Vec3(0)) << file;
+                // Moved out, it must clear the top of the design canvas.
+                EXPECT_GT(kMovedOutY - content->Size().y * content->Pivot().y, kCanvasHeight / 2) << file;
+                ++dialogs;
+            }
+            Destroy(root);
+        }
+    }
+    EXPECT_GT(dialogs, 0);
+    app.TakeErrors();  // Texts bound without the language table.
+}
+
 struct KitScreen {
     std::string name;
     std::string greenNode;

@@ -38,9 +38,10 @@ extern const std::map<int, std::string> MONTH_LANGUAGE_S;
 /// Text ids of the weekday names, by day of the week with Sunday as 0.
 extern const std::map<int, std::string> WEEK_LANGUAGE;
 
-/// The app's identity at the ads service, to be filled in from the ads account.
-inline constexpr int AdsPid = 0;
-inline constexpr std::string_view AdsAppKey = "00000000000000000000000000000000";
+/// The app's identity at the ads service. Both belong to the ads account, so they are read from the settings of the
+/// ads web link rather than built in.
+int AdsPid();
+std::string AdsAppKey();
 
 }  // namespace Constant
 

@@ -78,6 +78,9 @@ struct AdsWebLinkSetting {
     RECORD(AdsWebLinkSetting);
     /// The ad partner's web server, without a closing slash.
     FIELD(std::string, Host);
+    /// The app's numeric id and its key of 32 letters and digits at the ads service.
+    FIELD(int, Pid);
+    FIELD(std::string, AppKey);
 };
 
 }  // namespace Shell

@@ -119,5 +119,12 @@ TEST_F(Ads, ABannerImpressionIsRevenueOnlyWhileTheBannerIsHidden) {
     EXPECT_THAT(phone->Take("logAppEvent"), ElementsAre("ad_revenue001"));
 }
 
+TEST_F(Ads, TheAccountAtTheAdsServiceIsASettingOfTheApp) {
+    app.Overlay("AdsWebLinkSetting.json",
+                R"({"Host": "https://ads.example", "Pid": 4021, "AppKey": "0a1b2c3d4e5f60718293a4b5c6d7e8f9"})");
+    EXPECT_EQ(Constant::AdsPid(), 4021);
+    EXPECT_EQ(Constant::AdsAppKey(), "0a1b2c3d4e5f60718293a4b5c6d7e8f9");
+}
+
 }  // namespace
 }  // namespace HotFix
