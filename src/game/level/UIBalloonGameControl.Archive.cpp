@@ -1,5 +1,6 @@
 // Saving the play, and resuming it.
 #include "game/level/UIBalloonGameControl.h"
+#include "core/Logger.h"
 #include "game/player/RuntimeUtils.h"
 
 namespace HotFix {
@@ -18,6 +19,18 @@ Ref<Balloon> FindAt(const BalloonList& board, int col, int row, int layer) {
     return found == board.end() ? nullptr : *found;
 }
 
+/// A save can only name shapes that the level's row leads to. Any other name is corruption, and would choose the files
+/// that are loaded.
+bool NamesOwnShapes(const LevelArchiveData& save, const std::string& ownShape, const ShapeChanges& rowChanges) {
+    const auto isRowChange = [&](const auto& entry) {
+        const TShapeLevel* listed = rowChanges.Find(entry.first);
+        return listed && listed->LevelShapID == entry.second.LevelShapID;
+    };
+    const auto leadsToSaved = [&](const auto& entry) { return entry.second.LevelShapID == save.ShapeConfigId; };
+    return std::ranges::all_of(save.ShapeLevels, isRowChange) &&
+           (save.ShapeConfigId == ownShape || std::ranges::any_of(rowChanges, leadsToSaved));
+}
+
 }  // namespace
 
 void UIBalloonGameControl::WriteArchiveLevelData(bool isClear) {
@@ -29,6 +42,10 @@ void UIBalloonGameControl::WriteArchiveLevelData(bool isClear) {
 bool UIBalloonGameControl::ReadArchiveLevelData() {
     const auto save = LevelArchiveData::ReadArchiveData(Type, Level);
     if (!save) return false;
+    if (!NamesOwnShapes(*save, LevelConfig.LevelShapID, DictShapeLevel)) {
+        Logger::LogError("[LevelSaveData.ReadArchiveData() => 读取关卡数据出错]");
+        return false;
+    }
 
     StarNum = save->StartNum;
     Time = save->Time;

@@ -17,7 +17,11 @@ MATCHER_P(IsNear, expected, "") {
 
 TEST(SeededRandom, GivesTheSubtractiveGeneratorsSequence) {
     const std::pair<int, IntList> cases[]{
-        {0, {726243, 817325, 972887}}, {42, {668106, 140907, 888000}}, {-42, {668106, 140907, 888000}}};
+        {0, {726243, 817325, 972887}},
+        {42, {668106, 140907, 888000}},
+        {-42, {668106, 140907, 888000}},
+        {2'000'000'000, {104509, 997444, 938751}},  // seeding wraps round the int range
+    };
     for (const auto& [seed, expected] : cases) {
         SeededRandom random(seed);
         IntList draws;

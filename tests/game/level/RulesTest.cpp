@@ -82,6 +82,9 @@ TEST_F(Rules, TheBoardThatQuittingEmptiedWinsNothingAndKeepsItsSave) {
     EXPECT_THAT(heard, ElementsAre("GameFail"));
     game->StartGame(Level, LevelType::Main);
     EXPECT_EQ(Bar(), "A");
+    game->QuitLevel(false);
+    game->WriteArchiveLevelData(true);  // going home without keeping the play
+    EXPECT_EQ(DB::User().ArchiveLevelData.ValueOr(0), "");
 }
 
 TEST_F(Rules, AChallengeFinishesItsDayAndLeavesTheMainLevel) {

@@ -61,6 +61,14 @@ TEST_F(SavedPlay, ACorruptSaveIsDroppedAndTheLevelDealtAnew) {
         [](Json& save) { save["Balloons"][0]["IceLayer"] = 99; },
         [](Json& save) { save["Balloons"][0]["BalloonType"] = GiftKind; },
         [](Json& save) { save["Time"] = 1e30; },
+        [](Json& save) { save["ShapeConfigId"] = "../Prefabs/UI/Componet/uiStar"; },
+        [](Json& save) {
+            save["ShapeLevels"]["3"] = {{"ID", 1},
+                                        {"LevelShapID", "elsewhere"},
+                                        {"BalloonCount", 3},
+                                        {"Scale", 1},
+                                        {"AnchorPosOffset", {0, 0}}};
+        },
     };
     for (const auto& fault : faults) {
         EXPECT_FALSE(ResumesWith(fault));
