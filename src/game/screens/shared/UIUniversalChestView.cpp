@@ -216,7 +216,7 @@ Task<bool> UIUniversalChestView::WatchBonusVideo() {
 
 Task<> UIUniversalChestView::ClaimWithBonus(int factor) {
     DismissBonusOffer(100ms);
-    DB::User().AddItem(ItemID::Coin, _rewardCoinNum * (factor - 1), _data.Level, _data.TrackDoubleGetCoinPoint);
+    _bonusFactor = factor;
     co_await _stage->MultiplyCoins(factor);
     _tcsClickClaim.Set();
 }
@@ -228,6 +228,10 @@ void UIUniversalChestView::DismissBonusOffer(Seconds buttonFade) {
 }
 
 void UIUniversalChestView::CreditRewards() {
+    if (_bonusFactor > 1) {
+        DB::User().AddItem(ItemID::Coin, _rewardCoinNum * (_bonusFactor - 1), _data.Level,
+                           _data.TrackDoubleGetCoinPoint);
+    }
     for (const IntList& reward : _rewards) {
         DB::User().AddItem(ToItem(reward[0]), reward[1], _data.Level, _data.TrackNormalGetCoinPoint);
     }

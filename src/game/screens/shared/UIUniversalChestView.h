@@ -68,6 +68,7 @@ private:
     UIUniversalChestParam _data;
     IntGrid _rewards;
     int _rewardCoinNum = 0;  // of the last coin row, which is what a bonus multiplies
+    int _bonusFactor = 1;    // paid with the rewards, so that a kill during its animation pays neither twice
     Signal<> _tcsOpenedChest{this};
     Signal<> _tcsClickClaim{this};
 };

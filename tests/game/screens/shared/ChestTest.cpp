@@ -77,6 +77,18 @@ TEST_F(Chest, AFixedMultipleIsPaidForItsVideo) {
     ExpectClaimed(500);
 }
 
+TEST_F(Chest, TheBonusIsPaidInTheFrameThatPaysTheRewards) {
+    // Apart, a kill between the two would keep the bonus and offer the chest, and its bonus, again.
+    param.RewardMultiTimes = 3;
+    Open();
+    Tap("uiBtnMultiTimes");
+    CloseAd("Reward", "succ");
+    ASSERT_TRUE(app.RunUntil([&] { return Held(ItemID::Coin) != coins; }));
+    EXPECT_EQ(Held(ItemID::Coin), coins + 300);
+    EXPECT_EQ(Held(ItemID::Hint), hints + 1);
+    EXPECT_THAT(calls, ElementsAre("opened", "claimed 300"));
+}
+
 TEST_F(Chest, AfterAPlainClaimNoButtonAnswers) {
     param.RewardMultiTimes = 5;
     Open();
