@@ -73,7 +73,8 @@ class DriverTest(unittest.TestCase):
 
     def test_lint_names_each_fault(self):
         _, (_, lint) = self.play(["show Fixtures/Faulty", "lint"])
-        for fault in "Blank has no sprite", "Cramped is too small", "Cornered is outside the safe area":
+        faults = "Blank has no sprite", "Cramped is too small", "Cornered is outside the safe area", "Unfilled shows"
+        for fault in faults:
             self.assertIn(fault, lint["error"])
 
     def test_effects_and_lists_allocate_nothing_once_they_run(self):
