@@ -1,6 +1,7 @@
 """The playtest driver's promises to the scripts that rely on it. Takes the program as its argument."""
 import json
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -49,6 +50,17 @@ class DriverTest(unittest.TestCase):
         self.assertRegex(answers[4]["value"], "2027-01-01T02:01:0.")
         self.assertEqual(self.play(["expect pref coins 5"], "--data", "save")[0], 0)
 
+    def test_stored_values_read_back_as_they_were_written(self):
+        (self.folder / "save").mkdir()
+        with sqlite3.connect(self.folder / "save" / "prefs.db") as store:
+            store.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)")
+            store.executemany("INSERT INTO prefs VALUES (?, ?)", [("hours", 0.1), ("level", 3), ("name", "7")])
+        store.close()
+        commands = ["pref hours", "pref level", "pref name", "expect pref hours 0.1"]
+        status, answers = self.play(commands, "--data", "save")
+        self.assertEqual(status, 0)
+        self.assertEqual([answer["value"] for answer in answers[:3]], [0.1, 3, "7"])
+
     def test_a_covered_or_clipped_node_cannot_be_tapped(self):
         commands = ["show Fixtures/Form", "tree uiRow1", "tap uiRow6", "tap? uiRow6", "show Fixtures/KitDialog",
                     "tap Form//uiBtnClose", "tap uiBtnClose"]
@@ -61,7 +73,8 @@ class DriverTest(unittest.TestCase):
 
     def test_lint_names_each_fault(self):
         _, (_, lint) = self.play(["show Fixtures/Faulty", "lint"])
-        for fault in "Blank has no sprite", "Cramped is too small", "Cornered is outside the safe area":
+        faults = "Blank has no sprite", "Cramped is too small", "Cornered is outside the safe area", "Unfilled shows"
+        for fault in faults:
             self.assertIn(fault, lint["error"])
 
     def test_effects_and_lists_allocate_nothing_once_they_run(self):

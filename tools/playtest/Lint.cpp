@@ -30,6 +30,14 @@ Fault MissingSprite(const Ref<Node>& node) {
     return blank ? Fault("has no sprite") : std::nullopt;
 }
 
+// Any of "{0}", "{1}" or "{1:D2}" that no value filled.
+bool HasBarePlaceholder(std::string_view text) {
+    for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] >= '0' && text[at + 1] <= '9') return true;
+    }
+    return false;
+}
+
 Fault BadText(const Ref<Node>& node) {
     const auto text = node->GetComponent<Text>();
     if (!text || !text->IsEnabled() || text->color.a <= 0) return std::nullopt;
@@ -37,7 +45,7 @@ Fault BadText(const Ref<Node>& node) {
     if (localized && !localized->LanguageID.empty() && text->text.empty()) {
         return "has no translation of " + localized->LanguageID;
     }
-    if (text->text.find("{0") != std::string::npos) return fmt::format("shows the bare pattern \"{}\"", text->text);
+    if (HasBarePlaceholder(text->text)) return fmt::format("shows the bare pattern \"{}\"", text->text);
     if (text->HasMissingGlyphs()) return fmt::format("lacks a glyph of \"{}\"", text->text);
     if (text->Overflows()) return fmt::format("is too small for \"{}\"", text->text);
     return std::nullopt;

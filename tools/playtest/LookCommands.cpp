@@ -24,9 +24,19 @@ Json Shown(const std::string& pattern) {
     return static_cast<bool>(FindShown(pattern));
 }
 
+// A float widens to a double on its way into JSON, which would show a stored 0.1 as 0.10000000149011612.
+Json StoredJson(float number) {
+    return ParseNumber<double>(fmt::format("{}", number)).value_or(NAN);
+}
+
+template <class T>
+Json StoredJson(const T& value) {
+    return value;
+}
+
 Json Pref(const std::string& key) {
     const auto value = Prefs::Get(key);
-    return value ? std::visit([](const auto& stored) { return Json(stored); }, *value) : Json();
+    return value ? std::visit([](const auto& stored) { return StoredJson(stored); }, *value) : Json();
 }
 
 Json Item(const std::string& name) {

@@ -19,8 +19,10 @@ float BounceOut(float t) {
     return arc(2.625f, 0.984375f);
 }
 
-float In(Family family, float t) {
-    constexpr float kOvershoot = 1.70158f;
+// The in-out forms of elastic and back are not two halves of the in form: each half swings wider, with a longer
+// period and a larger overshoot.
+float In(Family family, float t, bool inOut = false) {
+    const float overshoot = inOut ? 1.70158f * 1.525f : 1.70158f, period = inOut ? 0.45f : 0.3f;
     switch (family) {
         case Family::Sine: return 1 - std::cos(t * kPi / 2);
         case Family::Quad: return t * t;
@@ -29,8 +31,8 @@ float In(Family family, float t) {
         case Family::Quint: return t * t * t * t * t;
         case Family::Expo: return std::exp2(10 * t - 10);
         case Family::Circ: return 1 - std::sqrt(1 - t * t);
-        case Family::Elastic: return -std::exp2(10 * t - 10) * std::sin((10 * t - 10.75f) * 2 * kPi / 3);
-        case Family::Back: return t * t * ((kOvershoot + 1) * t - kOvershoot);
+        case Family::Elastic: return -std::exp2(10 * t - 10) * std::sin((t - 1 - period / 4) * 2 * kPi / period);
+        case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
         case Family::Bounce: return 1 - BounceOut(1 - t);
     }
     return t;
@@ -45,7 +47,7 @@ float Evaluate(Ease ease, float progress) {
     const auto family = static_cast<Family>(index / 3);
     if (index % 3 == 0) return In(family, t);
     if (index % 3 == 1) return 1 - In(family, 1 - t);
-    return t < 0.5f ? In(family, 2 * t) / 2 : 1 - In(family, 2 - 2 * t) / 2;
+    return t < 0.5f ? In(family, 2 * t, true) / 2 : 1 - In(family, 2 - 2 * t, true) / 2;
 }
 
 std::optional<Curve> Curve::Parse(std::string_view text) {
