@@ -81,6 +81,35 @@ TEST_F(Guides, TheTapGuideEndsWithItsLastStepNodeInAnyOrder) {
     EXPECT_THAT(heard, ElementsAre("startGuide 10001", "endGuide 10001"));
 }
 
+TEST_F(Guides, EachStepPointsItsOwnWayAndOnlyARowWithATextShowsIt) {
+    const auto guide = Overlay();
+    // The first start is heard while the overlay is still hidden.
+    std::optional<bool> activeWhenFirstHeard;
+    UIEvent::AddEventListener<UIGuideView>(UIGuideView::StartGuide, [&](const BaseEvent&) {
+        if (!activeWhenFirstHeard) activeWhenFirstHeard = guide->IsActive();
+    });
+    const auto shown = [&](std::string_view path) { return guide->Root->Require(path)->IsActive(); };
+    struct Case {
+        const char* id;
+        bool arrow, swipe, text;
+    };
+    // 10006 is a balloon's introduction, without a text of its own; 10009 has no row.
+    for (const auto& [id, arrow, swipe, text] :
+         {Case{GuideId::Swipe, false, true, true}, Case{GuideId::Freeze, true, false, true},
+          Case{GuideId::WinningStreak, true, false, true}, Case{"10006", false, false, false},
+          Case{GuideId::Calendar, false, false, false}}) {
+        SCOPED_TRACE(id);
+        guide->Show({id, {}});
+        EXPECT_EQ(shown("Root/Content/uiArrow"), arrow);
+        EXPECT_EQ(shown("Root/Content/uiFingerScroll"), swipe);
+        EXPECT_EQ(shown("Root/Content/uiRotate"), swipe);
+        EXPECT_EQ(shown("Root/Content/uiDesc"), text);
+        EXPECT_TRUE(guide->IsActive());
+    }
+    EXPECT_EQ(activeWhenFirstHeard, false);
+    EXPECT_EQ(heard.size(), 5u);
+}
+
 TEST_F(Guides, AnEventIsIntroducedOnceByItselfAndAgainOnRequest) {
     for (const auto& [isAutoOpen, shows] : {std::pair{true, true}, {true, false}, {false, true}}) {
         IntroduceMgr::Instance().ShowActivityIntroduce(EActivityType::Treasure, isAutoOpen);

@@ -96,6 +96,25 @@ TEST_F(Overlays, PopsCreditTheirRewardsAndClaimDetailsOnlyShowThem) {
     EXPECT_EQ(Held(ItemID::Hint), hints + 14);
 }
 
+TEST_F(Overlays, ManyClaimedRewardsStandInThreesAndOneIsGoneAfterTwoSecondsAndABit) {
+    const Vec3 origin{1, 2, 0};
+    const Ref<Node> many = UIRewardClaimDetailView::Open({.WorldPosition = origin, .RewardItems = Hints(7)})->Root;
+    ASSERT_TRUE(app.RunUntil([&] { return ActiveChildren(many).size() == 7; }, 1s));
+    const auto items = ActiveChildren(many);
+    for (size_t index = 0; index < items.size(); ++index) {
+        EXPECT_NEAR(items[index]->Position().x, origin.x - 0.8f + 0.8f * static_cast<float>(index % 3), 0.01f);
+    }
+    // Each rises only half a second after it came, so the newest still stands where it was put.
+    EXPECT_NEAR(items[6]->Position().y, origin.y + 2.8f, 0.01f);
+
+    const Ref<Node> one = UIRewardClaimDetailView::Open({.RewardItems = Hints(1)})->Root;
+    app.Frames(10);
+    app.Run(2s);
+    EXPECT_TRUE(one);
+    app.Run(200ms);
+    EXPECT_FALSE(one);
+}
+
 TEST_F(Overlays, AnOffersItemWritesItsCount) {
     const Ref<Node> node = Node::Create("item");
     Node::Create("uiItemIcon", node)->AddComponent<Image>();
