@@ -29,6 +29,7 @@ add_test(NAME content.builder COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/te
 add_test(NAME content.tables COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_tables.py)
 add_test(NAME content.names COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_names_in_code.py)
 add_test(NAME content.levels COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_levels.py)
+add_test(NAME content.sounds COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_sounds.py)
 
 # Each script of tests/play/ is a test. Their pictures go to the gallery folder.
 set(gallery ${PROJECT_SOURCE_DIR}/build/gallery)

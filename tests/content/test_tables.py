@@ -19,6 +19,7 @@ BREAKAGES = (
     ("TSound/1000/Volume", "loud", "TSound, row 1000, column Volume: must be of the type float"),
     ("TSound/1000/Volme", 1, "row 1000, column Volme: there is no such column (did you mean Volume"),
     ("TSound/1000/ID", 5, "TSound, row 1000, column ID: must equal the row's key"),
+    ("TSound/1003/SoundName", "combo_1", "TSound, row 1003, column SoundName: repeats the value of row 1002"),
     ("TLoginReward/1/Items", [[1, 5], [4]], "TLoginReward, row 1, column Items: its rows must be of one length"),
     ("TLoginReward/1/Items", [[1, 5], [77, 1]], "TLoginReward, row 1, column Items: TItemList has no row 77"),
     ("TLoginReward/1/Items", [[1, 5], [101, 90]], "row 1, column Items: item 101 must last whole hours"),

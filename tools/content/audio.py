@@ -1,6 +1,7 @@
 """Renders a sound recipe (content/sounds/README.md) to Ogg Vorbis.
 
-Notes are played on sampled instruments, glides and puffs are synthesized, and every sound leaves at one loudness.
+Notes are played on sampled instruments, glides and puffs are synthesized, and every sound leaves at one loudness. What
+comes out of the encoder is measured: it must not come near clipping, and a loop must join without a click.
 """
 
 import re
@@ -15,6 +16,10 @@ RATE = 44100
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 LOUDNESS = 0.17  # the RMS of the loudest tenth of a second
 PEAK = 0.8  # leaves room for the encoder's overshoot
+SQUEEZE = 3  # decibels that the limiter may take off a peak; a sound squashed harder is heard to distort
+CEILING = -1  # dBFS that no decoded sample may reach
+SEAM = 2  # how much larger than the steps beside it the jump where a loop joins may be before it is heard as a click
+SEAM_FLOOR = 0.003  # a jump this small is lost in the encoder's own noise
 RING_OUT = 3  # seconds that the last note may sound on
 TICKS_PER_SECOND = 960
 DRUM_CHANNEL = 9
@@ -127,21 +132,53 @@ def loudness(samples):
     return float(np.sqrt((energy[RATE // 10 :] - energy[: -RATE // 10]).max() / (RATE // 10)))
 
 
+def _decibels(ratio):
+    return 20 * np.log10(ratio)
+
+
 def _finish(samples, loop):
-    if loop:  # What rings on past the end sounds under the beginning, so the seam cannot be heard.
+    if loop:  # What rings on past the end sounds under the beginning, as often as it wraps, so the seam is not heard.
         length = round(loop * RATE)
-        samples = _mix([(0, samples[:length]), (0, samples[length:]), (0, np.zeros((length, 2)))])
+        periods = -(-len(samples) // length)
+        samples = np.pad(samples, ((0, periods * length - len(samples)), (0, 0)))
+        samples = samples.reshape(periods, length, 2).sum(axis=0)
     else:
         level = np.abs(samples).max(axis=1)
         samples = samples[: np.flatnonzero(level > level.max() / 150)[-1] + RATE // 100]
         fade = len(samples) // 5
         samples[-fade:] *= np.linspace(1, 0, fade)[:, None]
     samples = samples * (LOUDNESS / loudness(samples))
-    return PEAK * np.tanh(samples / PEAK)
+    limited = PEAK * np.tanh(samples / PEAK)
+    squeeze = _decibels(np.abs(samples).max() / np.abs(limited).max())
+    if squeeze > SQUEEZE:
+        raise ValueError(f"too peaky for its loudness: the limiter would take {squeeze:.1f} dB off its peak "
+                         f"({SQUEEZE} at most); soften its attack or give it a longer body")
+    return limited
+
+
+def seam(samples):
+    """The jump where a loop's end meets its beginning, and the largest step within 5 ms either side of it."""
+    side = RATE // 200
+    steps = np.abs(np.diff(np.concatenate([samples[-side:], samples[:side]]), axis=0)).max(axis=1)
+    return float(steps[side - 1]), float(np.delete(steps, side - 1).max())
+
+
+def faults(decoded, loop):
+    """What is wrong with a sound as the game will hear it: a peak near clipping, or a loop that clicks."""
+    found = []
+    peak = _decibels(max(np.abs(decoded).max(), 1e-9))
+    if peak > CEILING:
+        found.append(f"peaks at {peak:.1f} dBFS once encoded ({CEILING} at most)")
+    if loop:
+        jump, nearby = seam(decoded)
+        if jump > max(SEAM * nearby, SEAM_FLOOR):
+            found.append(f"clicks where the loop joins: a jump of {jump:.3f} against steps of {nearby:.3f} beside it")
+    return found
 
 
 def render(recipe):
-    """The Ogg file for the lines of one recipe. Raises ValueError or TypeError for a line that makes no sense."""
+    """The Ogg file for the lines of one recipe. Raises ValueError or TypeError for a line that makes no sense, and
+    ValueError for a sound that fails its measurement."""
     notes, layers, loop = [], [], None
     for kind, *words in map(str.split, recipe.splitlines()):
         if kind == "play":
@@ -159,4 +196,14 @@ def render(recipe):
         layers.append((0, played / np.abs(played).max()))
     raw = _finish(_mix(layers), loop).astype(np.float32).tobytes()
     encode = f"sox -R -t f32 -r {RATE} -c 2 - -t ogg -C 3 -".split()
-    return subprocess.run(encode, input=raw, check=True, capture_output=True).stdout
+    ogg = subprocess.run(encode, input=raw, check=True, capture_output=True).stdout
+    if found := faults(decode(ogg), loop):
+        raise ValueError("; ".join(found))
+    return ogg
+
+
+def decode(ogg):
+    """The stereo samples of an Ogg file, as the game's mixer gets them."""
+    command = f"sox -t ogg - -t f32 -r {RATE} -c 2 -".split()
+    raw = subprocess.run(command, input=ogg, check=True, capture_output=True).stdout
+    return np.frombuffer(raw, np.float32).reshape(-1, 2)

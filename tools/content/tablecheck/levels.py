@@ -127,6 +127,7 @@ def _check_presentation(tables):
         background.positive("ID")
         background.filled("ImageName")
     tables.TSound.has_rows([1000, 1001])
+    tables.TSound.distinct("SoundName")  # each sound id has a sound of its own
     for sound in tables.TSound:
         sound.filled("SoundName")
         sound.need("Interval", sound.Interval <= 10000, "above 10000 the sound never plays")
