@@ -1,5 +1,6 @@
 #include "engine/render/gl/Resources.h"
 
+#include <malloc.h>
 #include <stb_image_resize.h>
 
 #include "engine/base/Single.h"
@@ -12,6 +13,10 @@ constexpr int kPictureMipLevels = 4;  // further down, the sprites of an atlas w
 constexpr int kLayerSide = 256;
 constexpr int kLayerMipLevels = 5;
 constexpr size_t kFirstLayerCount = 32;
+// Pictures pass through buffers of many megabytes on their way to the card, in the driver too. By default glibc raises
+// its threshold for mapping a block of its own to the largest block freed so far, so that later ones come from the heap
+// and stay resident after they are freed: tens of megabytes on the software renderer.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 struct MeshVertex {
     Vec3 position, normal;
@@ -67,6 +72,9 @@ Weak<T> Watch(const T& object) {
 }  // namespace
 
 Resources::Resources() : _white(Make<Texture>(Bitmap{1, 1, {255, 255, 255, 255}})) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _glyphs);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
