@@ -9,6 +9,9 @@
 namespace Engine {
 namespace {
 
+// The home screen with a dialog over it needs about 90 MB.
+constexpr size_t kPictureBudget = size_t(96) << 20;
+
 FrameStats Count(const DrawList& list) {
     FrameStats stats;
     for (const DrawCommand& command : list.commands) {
@@ -26,6 +29,7 @@ struct Renderer::Parts {
     FrameBuilder builder;
     std::optional<OffscreenContext> ownContext;
     std::optional<Gl::Device> device;
+    size_t pictureBudget = kPictureBudget;
 };
 
 Renderer& Renderer::Instance() {
@@ -47,7 +51,7 @@ void Renderer::Draw() {
         if (!OffscreenContext::AnyIsCurrent()) _parts->ownContext.emplace();
         _parts->device.emplace();
     }
-    _parts->device->Draw(_parts->builder.List());
+    _parts->device->Draw(_parts->builder.List(), _parts->pictureBudget);
 }
 
 void Renderer::Present(int x, int y) {
@@ -67,6 +71,14 @@ Bitmap Renderer::Capture() {
 void Renderer::ReleaseDevice() {
     _parts->device.reset();
     _parts->ownContext.reset();
+}
+
+size_t Renderer::PictureBytes() const {
+    return _parts->device ? _parts->device->PictureBytes() : 0;
+}
+
+void Renderer::SetPictureBudget(size_t bytes) {
+    _parts->pictureBudget = bytes;
 }
 
 }  // namespace Engine

@@ -33,6 +33,12 @@ public:
     /// Frees everything on the graphics card. A window calls it before it gives up its context.
     void ReleaseDevice();
 
+    /// What the pictures on the graphics card take, mip levels included.
+    size_t PictureBytes() const;
+    /// While the pictures take more than this, each frame lets go of those that it did not draw, least recently drawn
+    /// first; they are decoded again when they are next drawn. 96 MB unless set.
+    void SetPictureBudget(size_t bytes);
+
 private:
     struct Parts;
     std::unique_ptr<Parts> _parts;

@@ -103,6 +103,37 @@ TEST_F(CanvasDrawing, AFilledBarKeepsBothItsEnds) {
     EXPECT_THAT(At(50, 0), Near(kBlack));
 }
 
+TEST_F(CanvasDrawing, LetsGoOfPicturesThatAFrameDidNotDrawOnlyBeyondTheBudget) {
+    const auto picture = [](uint8_t red, uint8_t green) {
+        Bitmap bitmap{256, 256};
+        for (int pixel = 0; pixel < 256 * 256; ++pixel) bitmap.pixels.insert(bitmap.pixels.end(), {red, green, 0, 255});
+        return Make<Sprite>(Make<Texture>(std::move(bitmap)));
+    };
+    const Ref<Node> canvas = Show(R"(<Node name="Left" pos="-250 0" size="400"><c.Image/></Node>
+                                     <Node name="Right" pos="250 0" size="400" active="false"><c.Image/></Node>)");
+    canvas->Find<Image>("Left")->SetSprite(picture(255, 0));
+    canvas->Find<Image>("Right")->SetSprite(picture(0, 255));
+    Renderer& renderer = Renderer::Instance();
+    const auto draw = [&](bool left, bool right) {
+        canvas->Require("Left")->SetActive(left);
+        canvas->Require("Right")->SetActive(right);
+        renderer.Capture();
+        return renderer.PictureBytes();
+    };
+
+    const size_t one = draw(true, false);
+    ASSERT_GT(one, 256u * 256 * 4);
+    EXPECT_EQ(draw(false, true), 2 * one) << "within the budget both stay";
+
+    renderer.SetPictureBudget(one + one / 2);
+    EXPECT_EQ(draw(true, true), 2 * one) << "what a frame draws stays, whatever it takes";
+    EXPECT_EQ(draw(false, true), one);
+    EXPECT_EQ(draw(true, false), one);
+    EXPECT_THAT(At(-250, 0), Near(kRed)) << "a picture let go is uploaded again";
+    EXPECT_EQ(draw(true, true), 2 * one);
+    EXPECT_THAT(At(250, 0), Near(kGreen));
+}
+
 TEST_F(CanvasDrawing, ACustomMaterialReadsItsValues) {
     app.Overlay("Material/Tint.mat", R"({"shader": "Custom", "values": {"_Tint": "#ff0000"},
         "code": ["vec4 Shade(vec4 color, vec2 uv, vec2 screen) { return color * _Tint; }"]})");

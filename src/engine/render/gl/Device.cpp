@@ -55,7 +55,7 @@ Device::Device() {
     SetAttribute(3, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, edge));
 }
 
-void Device::Draw(DrawList& list) {
+void Device::Draw(DrawList& list, size_t pictureBudget) {
     Prepare(list);
     _multisampling = MeshesAhead(list.commands);
     Targets::Bind(_multisampling ? _targets.Multisampled(_frame.width, _frame.height) : _frame);
@@ -66,6 +66,7 @@ void Device::Draw(DrawList& list) {
         Run(rest.front());
     }
     SetMultisampling(false);
+    _resources.FitPictures(pictureBudget);
     if (const GLenum error = glGetError()) Log::Error(fmt::format("OpenGL error {:#x}", error));
 }
 

@@ -10,9 +10,11 @@ class Device {
 public:
     Device();
 
-    void Draw(DrawList& list);
+    /// Then lets go of the pictures that it did not draw while they take more than `pictureBudget` bytes.
+    void Draw(DrawList& list, size_t pictureBudget);
     void Present(int x, int y) const;
     Bitmap ReadPixels() const;
+    size_t PictureBytes() const { return _resources.PictureBytes(); }
 
 private:
     void Prepare(DrawList& list);

@@ -1,6 +1,9 @@
 #include "engine/render/gl/Resources.h"
 
+#include <malloc.h>
 #include <stb_image_resize.h>
+
+#include <bit>
 
 #include "engine/base/Single.h"
 #include "engine/text/GlyphAtlas.h"
@@ -12,6 +15,10 @@ constexpr int kPictureMipLevels = 4;  // further down, the sprites of an atlas w
 constexpr int kLayerSide = 256;
 constexpr int kLayerMipLevels = 5;
 constexpr size_t kFirstLayerCount = 32;
+// Pictures pass through buffers of many megabytes on their way to the card, in the driver too. By default glibc raises
+// its threshold for mapping a block of its own to the largest block freed so far, so that later ones come from the heap
+// and stay resident after they are freed: tens of megabytes on the software renderer.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 struct MeshVertex {
     Vec3 position, normal;
@@ -67,6 +74,9 @@ Weak<T> Watch(const T& object) {
 }  // namespace
 
 Resources::Resources() : _white(Make<Texture>(Bitmap{1, 1, {255, 255, 255, 255}})) {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindTexture(GL_TEXTURE_2D, _glyphs);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::kSide, GlyphAtlas::kSide);
@@ -75,7 +85,12 @@ Resources::Resources() : _white(Make<Texture>(Bitmap{1, 1, {255, 255, 255, 255}}
 }
 
 void Resources::DropOrphans() {
-    std::erase_if(_pictures, [](const auto& entry) { return !entry.second.source; });
+    ++_frame;
+    std::erase_if(_pictures, [&](const auto& entry) {
+        if (entry.second.source) return false;
+        _pictureBytes -= entry.second.bytes;
+        return true;
+    });
     std::erase_if(_shapes, [](const auto& entry) { return !entry.second.source; });
     std::erase_if(_layerOf, [&](const auto& entry) { return !_layerSources[entry.second]; });
 }
@@ -83,16 +98,38 @@ void Resources::DropOrphans() {
 void Resources::BindTexture(const Texture* texture) {
     if (!texture) texture = _white.Get();
     const auto [entry, isNew] = _pictures.try_emplace(texture);
-    glBindTexture(GL_TEXTURE_2D, entry->second.name);
+    Picture& picture = entry->second;
+    glBindTexture(GL_TEXTURE_2D, picture.name);
+    picture.lastDrawn = _frame;
     if (!isNew) return;
 
-    entry->second.source = Watch(*texture);
+    picture.source = Watch(*texture);
     Bitmap bitmap = texture->Decode();
     if (!texture->IsOpaque()) Premultiply(bitmap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    SetSampling(GL_TEXTURE_2D, kPictureMipLevels);
+    const int levels =
+        std::min(kPictureMipLevels, int(std::bit_width(unsigned(std::max(bitmap.width, bitmap.height)))));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+    SetSampling(GL_TEXTURE_2D, levels);
     glGenerateMipmap(GL_TEXTURE_2D);
+    for (int level = 0; level < levels; ++level)
+        picture.bytes += size_t(std::max(bitmap.width >> level, 1)) * std::max(bitmap.height >> level, 1) * 4;
+    _pictureBytes += picture.bytes;
+}
+
+void Resources::FitPictures(size_t budget) {
+    if (_pictureBytes <= budget) return;
+    std::vector<decltype(_pictures)::iterator> idle;
+    for (auto entry = _pictures.begin(); entry != _pictures.end(); ++entry) {
+        if (entry->second.lastDrawn < _frame) idle.push_back(entry);
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastDrawn; });
+    for (const auto& entry : idle) {
+        if (_pictureBytes <= budget) break;
+        _pictureBytes -= entry->second.bytes;
+        _pictures.erase(entry);
+    }
 }
 
 void Resources::BindGlyphs() {

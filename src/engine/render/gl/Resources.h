@@ -1,5 +1,6 @@
 /// The graphics card's copies of textures, glyphs and meshes. Each is uploaded when it is first drawn and dropped once
-/// its original is gone.
+/// its original is gone. Pictures are also let go while they take more than their budget, and uploaded again when
+/// they are next drawn, because the asset cache keeps every picture that was ever loaded.
 #pragma once
 
 #include "engine/render/Mesh.h"
@@ -14,6 +15,11 @@ public:
 
     /// Call it before a frame, so that a new object at an old address is not taken for the old one.
     void DropOrphans();
+    /// Call it after a frame. While the pictures take more than `budget` bytes, lets go of those that the frame did
+    /// not draw, least recently drawn first.
+    void FitPictures(size_t budget);
+    /// What the pictures take, mip levels included.
+    size_t PictureBytes() const { return _pictureBytes; }
 
     /// Binds to the active unit; white for none.
     void BindTexture(const Texture* texture);
@@ -29,6 +35,8 @@ private:
     struct Picture {
         Weak<Texture> source;
         TextureHandle name;
+        size_t bytes = 0;
+        int64_t lastDrawn = 0;  ///< the frame
     };
     struct Shape {
         Weak<Mesh> source;
@@ -42,6 +50,8 @@ private:
 
     Ref<Texture> _white;
     std::unordered_map<const Texture*, Picture> _pictures;
+    size_t _pictureBytes = 0;
+    int64_t _frame = 0;
     std::unordered_map<const Mesh*, Shape> _shapes;
 
     TextureHandle _glyphs;
