@@ -10,6 +10,8 @@ LANGUAGES = ("EN", "RU", "JP", "KR", "SP", "IDN", "IN", "TH", "ZH_CN", "ZH_TW", 
 REMAINING_LANGUAGES = "ALL"
 PLACEHOLDER = re.compile(r"\{\d+[^}]*\}")
 SEPARATOR = re.compile(r"\s+\|\s+")
+WORD = re.compile(r"[^\W\d_]{2,}")
+SENTENCE_WORDS = 3  # a language may keep a name or a word as in English, but not a sentence
 
 
 def _entries(file):
@@ -36,9 +38,12 @@ def _row(text_id, where, given):
     row = {language: given.get(language) or given.get(REMAINING_LANGUAGES) for language in LANGUAGES}
     if missing := [language for language, text in row.items() if not text]:
         raise ContentError(where, f"the text {text_id} lacks {', '.join(missing)}")
-    expected = set(PLACEHOLDER.findall(row["EN"]))
-    if odd := [language for language, text in row.items() if set(PLACEHOLDER.findall(text)) != expected]:
+    expected = sorted(PLACEHOLDER.findall(row["EN"]))
+    if odd := [language for language, text in row.items() if sorted(PLACEHOLDER.findall(text)) != expected]:
         raise ContentError(where, f"the text {text_id} has other placeholders in {', '.join(odd)} than in EN")
+    if len(WORD.findall(PLACEHOLDER.sub("", row["EN"]))) >= SENTENCE_WORDS:
+        if same := [language for language, text in row.items() if language != "EN" and text == row["EN"]]:
+            raise ContentError(where, f"the text {text_id} is left in English in {', '.join(same)}")
     return row
 
 
