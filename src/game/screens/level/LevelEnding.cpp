@@ -12,6 +12,7 @@
 #include "game/screens/level/BoardMoves.h"
 #include "game/screens/level/LevelBar.h"
 #include "game/screens/level/LevelClock.h"
+#include "game/screens/level/LevelCombo.h"
 #include "game/screens/level/LevelGuides.h"
 #include "game/screens/level/SlotRow.h"
 #include "game/screens/results/UIBoosterView.h"
@@ -39,9 +40,10 @@ UISettlementView::Param SettlementOf(const UIBalloonGameControl& control) {
     return {Constant::MiniGameType::Skyburst, control.Level, control.Type, control.StarNum};
 }
 
-/// Saved together with the win, so that the next start credits them if the result screens never get to it.
-void NotePendingWinnings(const UIBalloonGameControl& control) {
-    DB::User().LevelStars = control.StarNum;
+/// Saved together with the win, so that the next start credits them if the result screens never get to it. The stars
+/// of the last triple are still in flight then.
+void NotePendingWinnings(const UIBalloonGameControl& control, const LevelCombo& combo) {
+    DB::User().LevelStars = control.StarNum + combo.StarsOnTheWay();
     if (control.Level == 1) DB::User().LevelCoins = Config().cfgTConstant.NewbieReward;
 }
 
@@ -102,7 +104,7 @@ bool LevelEnding::FinishGame() {
     StopMusic();
     AdsUtils::I().HideBanner();
     window.OnQuitGame(true);
-    NotePendingWinnings(Control());
+    NotePendingWinnings(Control(), window.Combo());
     window.HideUI();
     PlayPassAni();
     return true;
