@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/config/ConfigMgr.h"
 #include "game/contracts/GuideId.h"
+#include "game/managers/RewardConfigMgr.h"
 #include "game/player/DB.h"
 #include "game/player/RuntimeUtils.h"
 #include "game/player/ads/AdsUtils.h"
@@ -40,11 +41,21 @@ UISettlementView::Param SettlementOf(const UIBalloonGameControl& control) {
     return {Constant::MiniGameType::Skyburst, control.Level, control.Type, control.StarNum};
 }
 
+/// The level chest that the win of a main level has just filled, or 0.
+int FilledLevelChest() {
+    int progress = 0;
+    const TMainLevelPassReward* chest =
+        RewardConfigMgr::Instance().GetMosaicorLevelReward(DB::User().Level - 1, progress);
+    return chest && progress >= chest->GoalNum ? chest->ID : 0;
+}
+
 /// Saved together with the win, so that the next start credits them if the result screens never get to it. The stars
 /// of the last triple are still in flight then.
 void NotePendingWinnings(const UIBalloonGameControl& control, const LevelCombo& combo) {
-    DB::User().LevelStars = control.StarNum + combo.StarsOnTheWay();
-    if (control.Level == 1) DB::User().LevelCoins = Config().cfgTConstant.NewbieReward;
+    User& user = DB::User();
+    user.LevelStars = control.StarNum + combo.StarsOnTheWay();
+    if (control.Level == 1) user.LevelCoins = Config().cfgTConstant.NewbieReward;
+    if (control.Type == LevelType::Main) user.LevelChest = FilledLevelChest();
 }
 
 /// The kinds that the player's next main level brings, if any.
