@@ -31,6 +31,7 @@ def _run(bench, levels, folder):
 def _measure_after(game, levels):
     """Measures on a quiet home screen."""
     while (level := game.level()) < FIRST_LEVEL + levels:
-        game.do(f"campaign {level}")
+        # The driver keeps every call to the stand-ins until it is asked for them; they are not the game's memory.
+        game.do(f"campaign {level}", "calls")
     stats = game.do("leave", "wait 15", "leave", "stats")
     return {figure: stats[figure] for figure in ("objects", "tasks", "rss_mb")}
