@@ -27,6 +27,7 @@
 #include "game/screens/UIWindowHelper.h"
 #include "game/screens/home/UIBalloonHomeWindow.h"
 #include "game/screens/level/UIBalloonGameWindow.h"
+#include "game/screens/shared/ItemDisplay.h"
 #include "game/screens/shared/UIGuideView.h"
 #include "game/screens/shared/UILoadingView.h"
 #include "game/screens/shared/UIToastView.h"
@@ -63,6 +64,13 @@ void CreditPendingWinnings(User& user) {
         user.AddItem(item, *pending, user.Level, ItemPlacement::ingame);
         *pending = 0;
     }
+    if (user.LevelChest() == 0) return;
+    if (const TMainLevelPassReward* chest = Config().cfgTMainLevelPassReward.Find(user.LevelChest)) {
+        for (const IntList& reward : ZipRewards(chest->ItemType, chest->ItemNum)) {
+            user.AddItem(ToItem(reward[0]), reward[1], user.Level, ItemPlacement::levelchest);
+        }
+    }
+    user.LevelChest = 0;
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ Ref<Node> FindWayOn() {
         if (const Ref<Node> button = FindShown(pattern); button && IsTappable(button)) return button;
     }
     if (const Ref<Node> button = FindCloseButton()) return button;
-    const Ref<Node> homeTab = FindShown("uiNavbar//uiBtnHome");
+    const Ref<Node> homeTab = FindShown("uiNavbarBtns/uiBtnHome");
     return homeTab && IsTappable(homeTab) ? homeTab : nullptr;
 }
 

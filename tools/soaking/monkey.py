@@ -48,7 +48,7 @@ def _disturb(game, dice):
         (1, [f"clock -{away}"]),
         (2, [f"net {dice.choice(('on', 'on', 'off'))}"]),
         (2, [f"ad {dice.choice(('ok', 'skip', 'none', 'ask'))}"]),
-        (2, [f"store {dice.choice(('ok', 'cancel', 'fail', 'hold', 'ask'))}"]),
+        (2, _store_answer(dice)),
         (1, [f"{dice.choice(('restart', 'crash'))} {away}", "wait 2"]),
     )
     if dice.random() < 0.25:
@@ -56,6 +56,14 @@ def _disturb(game, dice):
     else:
         weights, commands = zip(*disturbances)
         game.do(*dice.choices(commands, weights)[0])
+
+
+def _store_answer(dice):
+    answer = dice.choice(("ok", "cancel", "fail", "hold", "ask"))
+    if answer != "hold":
+        return [f"store {answer}"]
+    # A payment is held only when the game ends before it hears of it; until then the purchase rightly waits.
+    return ["store hold", f"monkey {dice.randint(1, 30)}", "crash 2", "wait 2"]
 
 
 def _help_along(game, dice):

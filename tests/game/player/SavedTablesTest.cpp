@@ -43,7 +43,8 @@ const std::pair<const char*, const char*> kKeys[]{
     {"User",
      "install installTime name token bModifyName bVibrate bSound bMusic level items noAds miniGameLastRVTime "
      "starStep rankSocre archiveLevelData intelligence lastIntelligence showReviewList hasShownReview "
-     "dynamicDiffculty levelStars isPayUser levelCoins lastPushNoAdsTime backGroundId lastPayTime setupAppVer "
+     "dynamicDiffculty levelStars isPayUser levelCoins levelChest lastPushNoAdsTime backGroundId lastPayTime "
+     "setupAppVer "
      "userGrayLabel mainLevelDynamicHistory mainLevelFailCountWithTimeOut"},
 };
 

@@ -31,6 +31,7 @@ struct User : PlayerTable {
     Stored<int> LevelStars{this, "levelStars"};  // won and not yet credited
     Stored<bool> IsPayUser{this, "isPayUser"};
     Stored<int> LevelCoins{this, "levelCoins"};  // won and not yet credited
+    Stored<int> LevelChest{this, "levelChest"};  // the row of a level chest won and not yet claimed, or 0
     Stored<std::int64_t> LastPushNoAdsTime{this, "lastPushNoAdsTime"};
     Stored<int> BackGroundId{this, "backGroundId", -1};
     Stored<std::int64_t> LastPayTime{this, "lastPayTime", -1};

@@ -89,6 +89,8 @@ void LevelCombo::HideCombo() {
 
 Task<> LevelCombo::DoFlyStars(int count, std::vector<Vec3> positions) {
     co_await Within(Play().Token());
+    _starsOnTheWay += count;
+    const ScopeExit arrived([this, count] { _starsOnTheWay -= count; });
     Shuffle(positions);
     for (int i = 0; i < TripleSize; ++i) FlyStar(positions.at(i), i);
     co_await Delay(500ms);

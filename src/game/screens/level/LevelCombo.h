@@ -15,6 +15,8 @@ public:
     /// Counts a triple: the combo rises, and its stars fly from these points of the 3D scene, of which there are at
     /// least three.
     void ScoreTriple(std::vector<Vec3> positions);
+    /// Stars of triples already scored that are still flying to the counter, and so not yet in the play's `StarNum`.
+    int StarsOnTheWay() const { return _starsOnTheWay; }
 
     void PauseComboAni() const { _comboAni.Pause(); }
     void ResumeComboAni() const { _comboAni.Play(); }
@@ -47,6 +49,7 @@ private:
 
     Tween _comboAni, _starTween;
     int _shownStars = 0;
+    int _starsOnTheWay = 0;
 };
 
 }  // namespace HotFix

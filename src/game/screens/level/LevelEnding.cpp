@@ -3,6 +3,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/config/ConfigMgr.h"
 #include "game/contracts/GuideId.h"
+#include "game/managers/RewardConfigMgr.h"
 #include "game/player/DB.h"
 #include "game/player/RuntimeUtils.h"
 #include "game/player/ads/AdsUtils.h"
@@ -12,6 +13,7 @@
 #include "game/screens/level/BoardMoves.h"
 #include "game/screens/level/LevelBar.h"
 #include "game/screens/level/LevelClock.h"
+#include "game/screens/level/LevelCombo.h"
 #include "game/screens/level/LevelGuides.h"
 #include "game/screens/level/SlotRow.h"
 #include "game/screens/results/UIBoosterView.h"
@@ -39,10 +41,21 @@ UISettlementView::Param SettlementOf(const UIBalloonGameControl& control) {
     return {Constant::MiniGameType::Skyburst, control.Level, control.Type, control.StarNum};
 }
 
-/// Saved together with the win, so that the next start credits them if the result screens never get to it.
-void NotePendingWinnings(const UIBalloonGameControl& control) {
-    DB::User().LevelStars = control.StarNum;
-    if (control.Level == 1) DB::User().LevelCoins = Config().cfgTConstant.NewbieReward;
+/// The level chest that the win of a main level has just filled, or 0.
+int FilledLevelChest() {
+    int progress = 0;
+    const TMainLevelPassReward* chest =
+        RewardConfigMgr::Instance().GetMosaicorLevelReward(DB::User().Level - 1, progress);
+    return chest && progress >= chest->GoalNum ? chest->ID : 0;
+}
+
+/// Saved together with the win, so that the next start credits them if the result screens never get to it. The stars
+/// of the last triple are still in flight then.
+void NotePendingWinnings(const UIBalloonGameControl& control, const LevelCombo& combo) {
+    User& user = DB::User();
+    user.LevelStars = control.StarNum + combo.StarsOnTheWay();
+    if (control.Level == 1) user.LevelCoins = Config().cfgTConstant.NewbieReward;
+    if (control.Type == LevelType::Main) user.LevelChest = FilledLevelChest();
 }
 
 /// The kinds that the player's next main level brings, if any.
@@ -102,7 +115,7 @@ bool LevelEnding::FinishGame() {
     StopMusic();
     AdsUtils::I().HideBanner();
     window.OnQuitGame(true);
-    NotePendingWinnings(Control());
+    NotePendingWinnings(Control(), window.Combo());
     window.HideUI();
     PlayPassAni();
     return true;

@@ -243,6 +243,7 @@ Task<> UISettlementView::ClaimLevelChest(const TMainLevelPassReward* row) {
     chest.TrackDoubleGetCoinPoint = ItemPlacement::levelchest_rv;
     chest.TrackDoubleRvPlacement = AdPlacement::ad_levelchest_multiplex;
     co_await OpenAndAwaitClaim(chest);
+    DB::User().LevelChest = 0;
     _uiImgGift->Require("geted")->SetActive(true);
 }
 
