@@ -40,3 +40,9 @@ foreach(script IN LISTS play_scripts)
 endforeach()
 add_test(NAME tools.playtest COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/tools/test_playtest.py
                                      $<TARGET_FILE:playtest>)
+
+# The level curve's bot plays the levels of the booster guides on both tables, and two daily challenges, unaided.
+add_test(NAME tools.levelcurve
+         COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tools/levelcurve --build ${CMAKE_BINARY_DIR} --jobs 2
+                 --levels 1-3,5,7,9,11,13,16 --seeds 2 --daily-every 200 --daily-seeds 1
+                 --out ${CMAKE_BINARY_DIR}/levelcurve --plot ${CMAKE_BINARY_DIR}/levelcurve/curve.png)
