@@ -31,7 +31,8 @@ def _run(bench, levels, folder):
 def _measure_after(game, levels):
     """Measures on a quiet home screen."""
     while (level := game.level()) < FIRST_LEVEL + levels:
-        # The driver keeps every call to the stand-ins until it is asked for them; they are not the game's memory.
-        game.do(f"campaign {level}", "calls")
+        # The driver keeps every call to the stand-ins, and the cost of every frame, until it is asked for them; they
+        # are not the game's memory. A level is some 5,000 frames, so the costs alone would grow by about 20 kB a level.
+        game.do(f"campaign {level}", "calls", "stats")
     stats = game.do("leave", "wait 15", "leave", "stats")
     return {figure: stats[figure] for figure in ("objects", "tasks", "rss_mb")}
