@@ -30,6 +30,7 @@ add_test(NAME content.tables COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tes
 add_test(NAME content.names COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_names_in_code.py)
 add_test(NAME content.levels COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_levels.py)
 add_test(NAME content.sounds COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_sounds.py)
+add_test(NAME content.launch COMMAND ${CONTENT_PYTHON} ${PROJECT_SOURCE_DIR}/tests/content/test_launch.py)
 
 # Each script of tests/play/ is a test. Their pictures go to the gallery folder.
 set(gallery ${PROJECT_SOURCE_DIR}/build/gallery)

@@ -64,6 +64,9 @@ struct DrawList {
     std::vector<uint32_t> indices;
     std::vector<MeshInstance> instances;
     std::vector<DrawCommand> commands;
+    /// Pictures that a backdrop hides this frame. The device sends them to the card while nothing shows them, so that
+    /// lifting the backdrop costs no frame of uploads.
+    std::vector<const Texture*> covered;
 };
 
 }  // namespace Engine

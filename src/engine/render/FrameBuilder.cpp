@@ -17,6 +17,7 @@ DrawList& FrameBuilder::Build() {
     _list.indices.clear();
     _list.instances.clear();
     _list.commands.clear();
+    _list.covered.clear();
     _screen = {Vec2(0), Screen::Size()};
     _screenProjection = glm::orthoLH_NO(0.f, _screen.max.x, 0.f, _screen.max.y, -kCanvasDepth, kCanvasDepth);
 

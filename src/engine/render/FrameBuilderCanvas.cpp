@@ -62,8 +62,14 @@ void FrameBuilder::AddCanvasGraphic(const Node& node, Graphic& graphic, const In
     DrawState state = StateOf(graphic);
     if (!inherited.clip.Holds(bounds)) state.clip = inherited.clip;
     if (visible == _screen && inherited.alpha >= 1 && IsSolidQuad(graphic, bounds)) {
-        // A backdrop hides all that came before it, and needs no blending.
+        // A backdrop hides all that came before it, and needs no blending. What an earlier one hid stays hidden when
+        // this one goes.
         _batcher.Flush(_screenProjection);
+        _list.covered.clear();
+        for (const DrawCommand& hidden : _list.commands) {
+            if (hidden.kind == DrawCommand::Kind::Graphics && hidden.state.texture)
+                _list.covered.push_back(hidden.state.texture);
+        }
         _list.commands.clear();
         state.blend = false;
     }

@@ -134,6 +134,40 @@ TEST_F(CanvasDrawing, LetsGoOfPicturesThatAFrameDidNotDrawOnlyBeyondTheBudget) {
     EXPECT_THAT(At(250, 0), Near(kGreen));
 }
 
+TEST_F(CanvasDrawing, UploadsWhatABackdropHidesOnePictureAFrameAndWithinTheBudget) {
+    const auto picture = [](uint8_t red, uint8_t green) {
+        Bitmap bitmap{256, 256};
+        for (int pixel = 0; pixel < 256 * 256; ++pixel) bitmap.pixels.insert(bitmap.pixels.end(), {red, green, 0, 255});
+        return Make<Sprite>(Make<Texture>(std::move(bitmap)));
+    };
+    const Ref<Node> canvas = Show(R"(<Node name="Deep" size="400"><c.Image/></Node>
+                                     <Node name="Under" anchor="stretch"><c.Image/></Node>
+                                     <Node name="Left" pos="-250 0" size="400"><c.Image/></Node>
+                                     <Node name="Right" pos="250 0" size="400"><c.Image/></Node>
+                                     <Node name="Over" anchor="stretch"><c.Image/></Node>)");
+    canvas->Find<Image>("Deep")->SetSprite(picture(0, 0));
+    canvas->Find<Image>("Left")->SetSprite(picture(255, 0));
+    canvas->Find<Image>("Right")->SetSprite(picture(0, 255));
+    Renderer& renderer = Renderer::Instance();
+    const auto draw = [&] {
+        renderer.Capture();
+        return renderer.PictureBytes();
+    };
+
+    const size_t one = draw();
+    ASSERT_GT(one, 256u * 256 * 4);
+    EXPECT_EQ(draw(), 2 * one);
+    EXPECT_EQ(draw(), 2 * one) << "what the lower backdrop hides stays hidden while the upper one is there";
+
+    renderer.SetPictureBudget(2 * one + one / 2);
+    canvas->Require("Over")->SetActive(false);
+    EXPECT_EQ(draw(), 2 * one) << "a hidden picture that does not fit waits until it is drawn";
+    EXPECT_THAT(At(-250, 0), Near(kRed));
+    EXPECT_THAT(At(250, 0), Near(kGreen));
+    renderer.SetPictureBudget(3 * one);
+    EXPECT_EQ(draw(), 3 * one);
+}
+
 TEST_F(CanvasDrawing, ACustomMaterialReadsItsValues) {
     app.Overlay("Material/Tint.mat", R"({"shader": "Custom", "values": {"_Tint": "#ff0000"},
         "code": ["vec4 Shade(vec4 color, vec2 uv, vec2 screen) { return color * _Tint; }"]})");

@@ -66,6 +66,7 @@ void Device::Draw(DrawList& list, size_t pictureBudget) {
         Run(rest.front());
     }
     SetMultisampling(false);
+    _resources.UploadOneOf(list.covered, pictureBudget);
     _resources.FitPictures(pictureBudget);
     if (const GLenum error = glGetError()) Log::Error(fmt::format("OpenGL error {:#x}", error));
 }

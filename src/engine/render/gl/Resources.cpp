@@ -56,6 +56,18 @@ Bitmap Halved(const Bitmap& from) {
     return to;
 }
 
+int MipLevels(int width, int height) {
+    return std::min(kPictureMipLevels, int(std::bit_width(unsigned(std::max(width, height)))));
+}
+
+/// What a picture takes on the card, mip levels included.
+size_t BytesOnCard(int width, int height) {
+    size_t bytes = 0;
+    for (int level = 0; level < MipLevels(width, height); ++level)
+        bytes += size_t(std::max(width >> level, 1)) * std::max(height >> level, 1) * 4;
+    return bytes;
+}
+
 std::vector<MeshVertex> Interleave(const Mesh& mesh) {
     const MeshData& data = mesh.Data();
     std::vector<MeshVertex> vertices;
@@ -106,16 +118,21 @@ void Resources::BindTexture(const Texture* texture) {
     picture.source = Watch(*texture);
     Bitmap bitmap = texture->Decode();
     if (!texture->IsOpaque()) Premultiply(bitmap);
-    const int levels =
-        std::min(kPictureMipLevels, int(std::bit_width(unsigned(std::max(bitmap.width, bitmap.height)))));
+    const int levels = MipLevels(bitmap.width, bitmap.height);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
     SetSampling(GL_TEXTURE_2D, levels);
     glGenerateMipmap(GL_TEXTURE_2D);
-    for (int level = 0; level < levels; ++level)
-        picture.bytes += size_t(std::max(bitmap.width >> level, 1)) * std::max(bitmap.height >> level, 1) * 4;
+    picture.bytes = BytesOnCard(bitmap.width, bitmap.height);
     _pictureBytes += picture.bytes;
+}
+
+void Resources::UploadOneOf(std::span<const Texture* const> textures, size_t budget) {
+    const auto isNew = [&](const Texture* texture) { return !_pictures.contains(texture); };
+    const auto first = std::ranges::find_if(textures, isNew);
+    if (first == textures.end()) return;
+    if (_pictureBytes + BytesOnCard((*first)->Width(), (*first)->Height()) <= budget) BindTexture(*first);
 }
 
 void Resources::FitPictures(size_t budget) {

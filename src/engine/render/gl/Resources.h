@@ -1,6 +1,7 @@
-/// The graphics card's copies of textures, glyphs and meshes. Each is uploaded when it is first drawn and dropped once
-/// its original is gone. Pictures are also let go while they take more than their budget, and uploaded again when
-/// they are next drawn, because the asset cache keeps every picture that was ever loaded.
+/// The graphics card's copies of textures, glyphs and meshes. Each is uploaded when it is first drawn, or before that
+/// while a backdrop hides it, and dropped once its original is gone. Pictures are also let go while they take more than
+/// their budget, and uploaded again when they are next drawn, because the asset cache keeps every picture that was ever
+/// loaded.
 #pragma once
 
 #include "engine/render/Mesh.h"
@@ -23,6 +24,9 @@ public:
 
     /// Binds to the active unit; white for none.
     void BindTexture(const Texture* texture);
+    /// Uploads the first of `textures` that the card does not hold yet, if it fits in `budget` bytes with the pictures
+    /// already there. One a frame keeps each frame short.
+    void UploadOneOf(std::span<const Texture* const> textures, size_t budget);
     /// Binds the glyph atlas, after rendering the glyphs new to it.
     void BindGlyphs();
     /// The texture's layer in the array that all meshes sample; white for none.
