@@ -1,4 +1,5 @@
 #include "core/resources/SpriteAtlasMgr.h"
+#include "engine/ui/RectUtility.h"
 #include "game/managers/GlobalMgr.h"
 #include "game/screens/events/UIGetInfiniteHeartView.h"
 #include "game/screens/events/ranked/LeagueTier.h"
@@ -40,6 +41,29 @@ TEST_F(RankedResults, TheLosePanelNeedsARankedEvent) {
     EXPECT_FALSE(UIDialogView::Create<UILosePanelView>());
     const UILosePanelView::Param pass{EActivityType::BattlePass, 2};
     EXPECT_THROW(UIDialogView::Create<UILosePanelView>({pass}), std::out_of_range);
+}
+
+// The picture is set to its own size, which differs by event; it must still lie on the paper and leave the title free.
+TEST_F(RankedResults, TheLosePanelKeepsEachEventsPictureOnItsPaper) {
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+               inner.Max().y <= outer.Max().y;
+    };
+    for (const EActivityType type : {EActivityType::ScoreLeague, EActivityType::FireworkRush,
+                                     EActivityType::BalloonChallenge, EActivityType::Charts}) {
+        const UILosePanelView::Param param{type, 7};
+        const Ref<UIDialogView> panel = UIDialogView::Create<UILosePanelView>({param});
+        panel->Push(UIRoot::Instance()->UIRootTop)->Show();
+        app.Frames(2);
+        const Ref<Node> root = ActiveChildren(UIRoot::Instance()->UIRootTop, "uiLosePanel").at(0);
+        const auto area = [&](std::string_view path) { return RectUtility::ScreenRect(*root->Require(path)); };
+        const Rect picture = area("BG/Title/uiImgActivity");
+        const Rect slab = area("BG/Title/TitleSlab");
+        EXPECT_TRUE(within(picture, area("BG/Frame/Edge/Paper"))) << ToInt(type);
+        EXPECT_GE(slab.y, picture.Max().y) << ToInt(type);
+        root->Find<Button>("BG/uiBtnContinue")->onClick();
+        app.Frames(1);
+    }
 }
 
 TEST(LeagueTier, StaysWithinTheFiveTiers) {

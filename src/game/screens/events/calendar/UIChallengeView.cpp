@@ -1,5 +1,6 @@
 #include "game/screens/events/calendar/UIChallengeView.h"
 
+#include "core/ui/UIRoot.h"
 #include "engine/ui/Layout.h"
 #include "framework/extensions/UIUtils.h"
 #include "game/player/DB.h"
@@ -18,6 +19,8 @@ void UIChallengeView::ParseComponentExt() {
     AddClickEvent(_uiBtnCrown, &UIChallengeView::ShowTrophies);
     AddClickEvent(_uiBtnChallange, &UIChallengeView::DismissAward, {.enableAni = false});
     _listChildAutoCenter->MoveEndCallback = {this, &UIChallengeView::ShowMark};
+    // The award is lent to the pop-up layer while it shows, and goes with the page.
+    WhenDestroyed([award = _uiBtnChallange->GetNode()] { Destroy(award); });
 
     for (Ref<MonthGrid>& grid : _grids) {
         grid = Bind<MonthGrid>(_uiMonth->Clone(_uiMonth->Parent()));
@@ -101,6 +104,8 @@ Task<> UIChallengeView::AwardTrophy(int year, int month) {
 
     const Ref<Node> trophy = _uiImgChallange->GetNode();
     ShowTrophy(_uiImgChallange, month);
+    // Over the home screen's tab bar too, as any other pop-up of the home screen is: the page lies beneath that bar.
+    _uiBtnChallange->GetNode()->SetParent(UIRoot::Instance()->UIRootMiddle, false);
     _uiBtnChallange->GetNode()->SetActive(true);
     trophy->SetLocalScale(0.5f);
     _uiImgChallange->SetAlpha(0);
@@ -113,6 +118,7 @@ Task<> UIChallengeView::AwardTrophy(int year, int month) {
 void UIChallengeView::DismissAward() {
     SoundExtend::PlaySound(SoundId::Click);
     _uiBtnChallange->GetNode()->SetActive(false);
+    _uiBtnChallange->GetNode()->SetParent(Root, false);
     Tween::KillSubtree(_uiImgChallange->GetNode());
 }
 

@@ -47,6 +47,7 @@ Task<> UIInfiniteRewardView::Open() {
         const auto chest = _infiniteReward->GetChest(_infiniteReward->CurrentChestId() + index);
         if (chest) AddSlot(chest, PlaceOf(index));
     }
+    ShowPath();
     RunTimer();
     CheckEnd();
 }
@@ -78,6 +79,25 @@ void UIInfiniteRewardView::CheckEnd() {
     _uiTxtFinish->SetActive(true);
 }
 
+// Near the end of a trail fewer chests are left than there are places: the path then leads from the last of them to a
+// mark in the next place.
+void UIInfiniteRewardView::ShowPath() {
+    const int stops = static_cast<int>(_rewardItemViewList.size());
+    const bool ends = stops > 0 && stops <= kLastPlace;
+    const int legs = ends ? stops : std::max(stops - 1, 0);
+    for (const char* layer : {"Edge", "Face"}) {
+        const Ref<Node> parts = _uiPath->Require(layer);
+        for (int leg = 0; leg < kLastPlace; ++leg) parts->Child(leg)->SetActive(leg < legs);
+    }
+    if (!ends) return _uiTrailEnd->SetActive(false);
+    if (_uiTrailEnd->IsActive()) {
+        _uiTrailEnd->MoveTo(PlaceOf(stops), 200ms);
+    } else {
+        _uiTrailEnd->SetPosition(PlaceOf(stops));
+        _uiTrailEnd->SetActive(true);
+    }
+}
+
 Task<> UIInfiniteRewardView::OnClaimChestHandler(Ref<InfiniteChest> chest) {
     co_await WhileAlive(this);
     if (_rewardItemViewList.empty()) co_return;  // A late purchase can arrive before the slots are made.
@@ -90,6 +110,7 @@ Task<> UIInfiniteRewardView::OnClaimChestHandler(Ref<InfiniteChest> chest) {
     co_await Delay(200ms);
     BringInNextChest();
     _rewardItemViewList.erase(_rewardItemViewList.begin());
+    ShowPath();
     ActiveFirstChest();
     CheckEnd();
 }

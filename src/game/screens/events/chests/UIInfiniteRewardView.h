@@ -26,6 +26,7 @@ private:
     void RunTimer();
     void ActiveFirstChest();
     void CheckEnd();
+    void ShowPath();
 
     Task<> OnClaimChestHandler(Ref<InfiniteChest> chest);
     void MoveUp(int index);
@@ -38,6 +39,8 @@ private:
     Bound<Button> _uButtonClose{this, "Root/Content/BannerBg/UButton_Close"};
     Bound<Node> _uiRewards{this, "Root/Content/uiRewards"};
     Bound<Node> _uiItemsPos{this, "Root/Content/uiRewards/uiItemsPos"};
+    Bound<Node> _uiPath{this, "Root/Content/uiRewards/uiPath"};
+    Bound<Node> _uiTrailEnd{this, "Root/Content/uiRewards/uiTrailEnd"};
     Bound<Node> _uiItemsContainer{this, "Root/Content/uiRewards/uiItemsContainer"};
     Bound<Node> _slotTemplate{this, "Root/Content/UIRewardItem"};
     Bound<Node> _uiBubbleArea{this, "Root/Content/RewardBubble/uiBubbleArea"};

@@ -46,7 +46,7 @@ void UITreasureView::ParseComponentExt() {
         _rewardItems.back()->BindView(_uiRewardRoot->Require(Format("uiRewardItem{0}", index)));
     }
     ParseCollectTargetComponent();
-    _uiTxtLevelFinished->SetActive(false);
+    ShowAllPassed(false);
     WhenDestroyed([this] {
         _work.Cancel();
         _coolDown.Stop();
@@ -80,7 +80,7 @@ Task<> UITreasureView::Open() {
 }
 
 Task<> UITreasureView::RefreshGameBoard(CancelToken token) {
-    _uiTxtLevelFinished->SetActive(false);
+    ShowAllPassed(false);
     RefreshPickaxeCount();
     RefreshProgress();
     RefreshRewardItemStatus(_treasureLevelData->CurrentLevel());
@@ -120,6 +120,12 @@ void UITreasureView::DisposeCellItem() {
         cell->SetActive(false);  // Out of the grid now, and not only at the end of the frame.
         Destroy(cell);
     }
+}
+
+// The picture under the board stands for the next one; after the last board the finished chest takes its place.
+void UITreasureView::ShowAllPassed(bool passed) {
+    _uiTxtLevelFinished->SetActive(passed);
+    _uiNextMap->SetActive(!passed);
 }
 
 void UITreasureView::ShowGuide() {
@@ -210,7 +216,7 @@ Task<> UITreasureView::CheckLevelFinish(bool isInit, CancelToken token) {
 
     if (allPassed) {
         Logger::Log("全部通关完成");
-        _uiTxtLevelFinished->SetActive(true);
+        ShowAllPassed(true);
         if (!isInit) co_await ShowPassLevelEffect(passedLevel, token);
         RefreshRewardItemStatus(kAllPassed);
         _uiSlider->SetValue(1);

@@ -26,6 +26,7 @@ private:
     void CreateGameBoard();
     void DisposeCellItem();
     void ShowGuide();
+    void ShowAllPassed(bool passed);
     void OnActivityStatusChange();
 
     // Digging.
@@ -54,6 +55,7 @@ private:
     Bound<Node> _uiCollecteNode{this, "Content/uiCollecteNode"};
     Bound<Node> _uiEffCenter{this, "Content/uiCollecteNode/uiEffCenter"};
     Bound<Node> _uiTxtLevelFinished{this, "Content/uiTopNode/uiTxtLevelFinished"};
+    Bound<Node> _uiNextMap{this, "Content/uiNextMap"};
     Bound<Text> _uiTxtCoolDown{this, "Content/uiTopNode/uiTxtCoolDown"};
     Bound<Slider> _uiSlider{this, "Content/uiRewardNode/uiSlider"};
     Bound<Node> _uiRewardRoot{this, "Content/uiRewardNode/uiRewardRoot"};
