@@ -95,6 +95,20 @@ Json Tappable(Driver&, const Arguments&) {
     return paths;
 }
 
+/// How far apart the two nodes' rectangles lie on the screen, in pixels; fails when they overlap, as a tag that
+/// leans on the button beside its own does.
+Json Apart(Driver&, const Arguments& arguments) {
+    const auto first = RequireShown(arguments[0]), second = RequireShown(arguments[1]);
+    const Rect a = RectUtility::ScreenRect(*first), b = RectUtility::ScreenRect(*second);
+    const float across = std::min(a.Max().x, b.Max().x) - std::max(a.x, b.x);
+    const float down = std::min(a.Max().y, b.Max().y) - std::max(a.y, b.y);
+    if (across > 0 && down > 0) {
+        Fail("{} and {} overlap by {} x {} pixels", first->Path(), second->Path(), RoundToInt(across),
+             RoundToInt(down));
+    }
+    return RoundToInt(std::max(-across, -down));
+}
+
 Json Shot(Driver& driver, const Arguments& arguments) {
     const auto file = std::filesystem::absolute(driver.GetOptions().pictures / arguments[0]);
     std::filesystem::create_directories(file.parent_path());
@@ -132,6 +146,7 @@ const Command kCommands[]{
     {"expect-not", "text|shown|pref|item|gain ARG VALUE", Expect<false>},
     {"tree", "[NODE]", Tree},
     {"tappable", "", Tappable},
+    {"apart", "NODE OTHER", Apart},
     {"shot", "FILE.png", Shot},
     {"stats", "", Stats},
 };

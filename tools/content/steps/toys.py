@@ -19,7 +19,7 @@ VIOLET, SKY, TEAL, GREEN = "#8a45ee", "#3fb6ff", "#14cdbd", "#35cc4f"
 BOLT = ((0.3, 0.86), (-0.56, -0.14), (-0.1, -0.2), (-0.3, -0.86), (0.56, 0.14), (0.1, 0.2))
 PLUMP = ((0.5, 0.92), (0.85, 0.58))
 ICE_HEIGHT = 0.09  # decorations hang this far below the balloon's centre
-VINE_HEIGHT = -0.3
+VINE_HEIGHT = -0.38
 
 TOYS = {}
 
@@ -149,9 +149,9 @@ def twisted(point_at, steps, turns):
     """A brown and a green stem that wind about a level line. `point_at` gives its (x, z) for a share of its length."""
     def stem(phase):
         line = [point_at(i / steps) for i in range(steps + 1)]
-        return [(x, 0.1 * sin(2 * pi * turns * i / steps + phase), z) for i, (x, z) in enumerate(line)]
+        return [(x, 0.12 * sin(2 * pi * turns * i / steps + phase), z) for i, (x, z) in enumerate(line)]
 
-    return tube(stem(0), 0.08, "#8a4f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.075, "#3fbf12", 4, (0, 1, 0))
+    return tube(stem(0), 0.1, "#8a4f1f", 4, (0, 1, 0)) + tube(stem(pi), 0.095, "#3fbf12", 4, (0, 1, 0))
 
 
 def leaves():
@@ -163,7 +163,7 @@ def leaves():
 def vine():
     """It winds round the balloon below its emblem."""
     ring = twisted(lambda share: (0.55 * cos(2 * pi * share), 0.55 * sin(2 * pi * share)), 18, 3)
-    return (ring + leaves().scaled(0.85).moved(z=-0.6).around("y", 4).turned("y", 45)).moved(y=VINE_HEIGHT)
+    return (ring + leaves().scaled(1.0).moved(z=-0.6).around("y", 4).turned("y", 45)).moved(y=VINE_HEIGHT)
 
 
 @toy
@@ -178,7 +178,7 @@ def vine_blossoms():
     petals = lathe([(0, -0.07), (0.11, -0.05), (0.15, 0), (0, 0.03)], [PINK, WHITE, WHITE], 6).turned("x", 90)
     petals = petals.moved(y=0.19).around("z", 5)
     blossom = petals + ball(0.12, GOLD, 5).moved(z=-0.03) + leaves().scaled(1.35).turned("z", 25).moved(z=0.05)
-    return both_sides(blossom, 0.76).moved(y=VINE_HEIGHT)
+    return both_sides(blossom.scaled(1.2), 0.76).moved(y=VINE_HEIGHT)
 
 
 def make_mesh(name, _sources):
