@@ -129,22 +129,23 @@ TEST_F(PictureDecoding, TheLevelsAreThoseThatTheCardWouldMake) {
         Gl::Decoding decoding;
         decoding.Start(*texture);
         const Gl::Levels levels = decoding.Take(*texture);
-        ASSERT_EQ(levels.size(), size_t(std::min(4, int(std::bit_width(unsigned(std::max(width, height)))))));
+        ASSERT_EQ(levels.Count(), size_t(std::min(4, int(std::bit_width(unsigned(std::max(width, height)))))));
 
         GLuint made = 0, framebuffer = 0;
         glGenTextures(1, &made);
         glBindTexture(GL_TEXTURE_2D, made);
-        glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, width, height);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, levels[0].pixels.data());
+        glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.Count()), GL_RGBA8, width, height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, levels.Pixels(0));
         glGenerateMipmap(GL_TEXTURE_2D);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        for (size_t level = 1; level < levels.size(); ++level) {
-            const Bitmap& ours = levels[level];
+        for (size_t level = 1; level < levels.Count(); ++level) {
+            const size_t bytes = size_t(levels.Width(level)) * levels.Height(level) * 4;
+            const std::vector<uint8_t> ours(levels.Pixels(level), levels.Pixels(level) + bytes);
+            std::vector<uint8_t> theirs(bytes);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made, GLint(level));
-            std::vector<uint8_t> theirs(ours.pixels.size());
-            glReadPixels(0, 0, ours.width, ours.height, GL_RGBA, GL_UNSIGNED_BYTE, theirs.data());
-            EXPECT_EQ(ours.pixels, theirs) << width << " x " << height << ", level " << level;
+            glReadPixels(0, 0, levels.Width(level), levels.Height(level), GL_RGBA, GL_UNSIGNED_BYTE, theirs.data());
+            EXPECT_EQ(ours, theirs) << width << " x " << height << ", level " << level;
         }
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteTextures(1, &made);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Decoding.h"
 
+#include <malloc.h>
+
 #include <bit>
 
 #include "engine/base/Log.h"
@@ -40,14 +42,15 @@ int Mix(int first, int second, int weight) {
 }
 
 /// The next mip level, as the card makes it when asked to: a linear blit to half the size, across then down.
-Bitmap NextLevel(const Bitmap& from) {
-    Bitmap to{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
-    to.pixels.resize(size_t(to.width) * to.height * 4);
-    const std::vector<Tap> columns = TapsAlong(from.width, to.width), rows = TapsAlong(from.height, to.height);
-    uint8_t* out = to.pixels.data();
+void MakeLevel(Levels& levels, size_t level) {
+    const int fromWidth = levels.Width(level - 1), toWidth = levels.Width(level);
+    const std::vector<Tap> columns = TapsAlong(fromWidth, toWidth);
+    const std::vector<Tap> rows = TapsAlong(levels.Height(level - 1), levels.Height(level));
+    const uint8_t* const from = levels.Pixels(level - 1);
+    uint8_t* out = levels.Pixels(level);
     for (const Tap& row : rows) {
-        const uint8_t* upper = from.pixels.data() + size_t(row.first) * from.width * 4;
-        const uint8_t* lower = from.pixels.data() + size_t(row.second) * from.width * 4;
+        const uint8_t* upper = from + size_t(row.first) * fromWidth * 4;
+        const uint8_t* lower = from + size_t(row.second) * fromWidth * 4;
         for (const Tap& column : columns) {
             const size_t left = size_t(column.first) * 4, right = size_t(column.second) * 4;
             for (size_t c = 0; c < 4; ++c) {
@@ -57,15 +60,14 @@ Bitmap NextLevel(const Bitmap& from) {
             }
         }
     }
-    return to;
 }
 
 Levels LevelsOf(Bitmap bitmap, bool opaque) {
     if (!opaque) Premultiply(bitmap);
-    const size_t count = size_t(MipLevels(bitmap.width, bitmap.height));
-    Levels levels;
-    levels.push_back(std::move(bitmap));
-    while (levels.size() < count) levels.push_back(NextLevel(levels.back()));
+    Levels levels(bitmap.width, bitmap.height);
+    std::ranges::copy(bitmap.pixels, levels.Pixels(0));
+    bitmap = {};
+    for (size_t level = 1; level < levels.Count(); ++level) MakeLevel(levels, level);
     return levels;
 }
 
@@ -73,6 +75,15 @@ Levels LevelsOf(Bitmap bitmap, bool opaque) {
 
 int MipLevels(int width, int height) {
     return std::min(kPictureMipLevels, int(std::bit_width(unsigned(std::max(width, height)))));
+}
+
+Levels::Levels(int width, int height) {
+    size_t bytes = 0;
+    for (int level = 0; level < MipLevels(width, height); ++level) {
+        _levels.push_back({std::max(width >> level, 1), std::max(height >> level, 1), bytes});
+        bytes += size_t(_levels.back().width) * _levels.back().height * 4;
+    }
+    _block.resize(bytes);
 }
 
 struct Decoding::Job {
@@ -116,6 +127,11 @@ void Decoding::Start(const Texture& texture) {
     entry->second = {const_cast<Texture*>(&texture), job, true};
 
     if (_workers.empty()) {
+#ifdef __GLIBC__
+        // By default glibc gives each thread an arena of its own, and what the pictures passing through it leave
+        // there stays resident: tens of megabytes. The workers allocate seldom, so they share the main arena.
+        mallopt(M_ARENA_MAX, 1);
+#endif
         const int count = std::clamp(int(std::thread::hardware_concurrency() / 2), 1, kMostWorkers);
         for (int worker = 0; worker < count; ++worker)
             _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });

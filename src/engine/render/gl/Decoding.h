@@ -12,8 +12,28 @@
 
 namespace Engine::Gl {
 
-/// A picture as the card takes it: level 0 first, each next one half as large.
-using Levels = std::vector<Bitmap>;
+/// A picture as the card takes it: level 0 first, each next one half as large. They share one block, so that pictures
+/// passing through leave no holes in the heap.
+class Levels {
+public:
+    Levels() = default;
+    /// Room for every level of a picture of this size.
+    Levels(int width, int height);
+
+    size_t Count() const { return _levels.size(); }
+    int Width(size_t level) const { return _levels.at(level).width; }
+    int Height(size_t level) const { return _levels.at(level).height; }
+    uint8_t* Pixels(size_t level) { return _block.data() + _levels.at(level).offset; }
+    const uint8_t* Pixels(size_t level) const { return _block.data() + _levels.at(level).offset; }
+
+private:
+    struct Level {
+        int width, height;
+        size_t offset;
+    };
+    std::vector<Level> _levels;
+    std::vector<uint8_t> _block;
+};
 
 /// How many levels a picture of this size gets.
 int MipLevels(int width, int height);

@@ -111,12 +111,12 @@ void Resources::BindTexture(const Texture* texture) {
 
     picture.source = Watch(*texture);
     const Levels levels = _decoding.Take(*texture);
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
-    for (size_t level = 0; level < levels.size(); ++level) {
-        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, levels[level].width, levels[level].height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, levels[level].pixels.data());
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.Count()), GL_RGBA8, levels.Width(0), levels.Height(0));
+    for (size_t level = 0; level < levels.Count(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, levels.Width(level), levels.Height(level), GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels.Pixels(level));
     }
-    SetSampling(GL_TEXTURE_2D, int(levels.size()));
+    SetSampling(GL_TEXTURE_2D, int(levels.Count()));
     picture.bytes = BytesOnCard(texture->Width(), texture->Height());
     _pictureBytes += picture.bytes;
 }
