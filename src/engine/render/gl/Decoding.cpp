@@ -12,11 +12,13 @@ namespace {
 constexpr int kPictureMipLevels = 4;  // further down, the sprites of an atlas would run into each other
 constexpr int kMostWorkers = 4;
 
-void Premultiply(Bitmap& bitmap) {
-    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
+/// Copies the pixels with their colour multiplied by their alpha.
+void CopyPremultiplied(const std::vector<uint8_t>& from, uint8_t* to) {
+    for (auto pixel = from.begin(); pixel != from.end(); pixel += 4, to += 4) {
+        const int alpha = pixel[3];
+        for (int channel = 0; channel < 3; ++channel)
+            to[channel] = alpha == 255 ? pixel[channel] : uint8_t((pixel[channel] * alpha + 127) / 255);
+        to[3] = uint8_t(alpha);
     }
 }
 
@@ -44,8 +46,26 @@ int Mix(int first, int second, int weight) {
 /// The next mip level, as the card makes it when asked to: a linear blit to half the size, across then down.
 void MakeLevel(Levels& levels, size_t level) {
     const int fromWidth = levels.Width(level - 1), toWidth = levels.Width(level);
+    const int fromHeight = levels.Height(level - 1), toHeight = levels.Height(level);
+    if (fromWidth == 2 * toWidth && fromHeight == 2 * toHeight) {
+        // Each pixel of the smaller level lies halfway between four, which the blit rounds up at each step.
+        const uint8_t* const from = levels.Pixels(level - 1);
+        uint8_t* out = levels.Pixels(level);
+        const size_t row = size_t(fromWidth) * 4;
+        for (int y = 0; y < toHeight; ++y) {
+            const uint8_t* upper = from + size_t(2 * y) * row;
+            const uint8_t* lower = upper + row;
+            for (size_t x = 0; x < row; x += 8) {
+                for (size_t c = x; c < x + 4; ++c) {
+                    const int top = (upper[c] + upper[c + 4] + 1) >> 1, bottom = (lower[c] + lower[c + 4] + 1) >> 1;
+                    *out++ = uint8_t((top + bottom + 1) >> 1);
+                }
+            }
+        }
+        return;
+    }
     const std::vector<Tap> columns = TapsAlong(fromWidth, toWidth);
-    const std::vector<Tap> rows = TapsAlong(levels.Height(level - 1), levels.Height(level));
+    const std::vector<Tap> rows = TapsAlong(fromHeight, toHeight);
     const uint8_t* const from = levels.Pixels(level - 1);
     uint8_t* out = levels.Pixels(level);
     for (const Tap& row : rows) {
@@ -63,9 +83,12 @@ void MakeLevel(Levels& levels, size_t level) {
 }
 
 Levels LevelsOf(Bitmap bitmap, bool opaque) {
-    if (!opaque) Premultiply(bitmap);
     Levels levels(bitmap.width, bitmap.height);
-    std::ranges::copy(bitmap.pixels, levels.Pixels(0));
+    if (opaque) {
+        std::ranges::copy(bitmap.pixels, levels.Pixels(0));
+    } else {
+        CopyPremultiplied(bitmap.pixels, levels.Pixels(0));
+    }
     bitmap = {};
     for (size_t level = 1; level < levels.Count(); ++level) MakeLevel(levels, level);
     return levels;
