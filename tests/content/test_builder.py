@@ -10,6 +10,7 @@ import unittest
 import zipfile
 from pathlib import Path
 
+import numpy
 from lxml import etree
 from PIL import Image
 
@@ -91,6 +92,15 @@ class BuilderTest(unittest.TestCase):
         for name, (md5, size, _, _) in self.bundle_list().items():
             data = (self.out / "Android/GameRes" / name).read_bytes()
             self.assertEqual((hashlib.md5(data).hexdigest(), len(data)), (md5, int(size)))
+
+    def test_a_page_keeps_every_pixel(self):
+        sys.path.insert(0, str(TOOLS))
+        from content import raster
+
+        for height, width in ((37, 53), (1, 9), (9, 1)):
+            pixels = numpy.random.default_rng(height).integers(0, 256, (height, width, 4), numpy.uint8)
+            decoded = Image.open(io.BytesIO(raster.encode_page(pixels)))
+            self.assertEqual(numpy.asarray(decoded.convert("RGBA")).tolist(), pixels.tolist())
 
     def test_rebuilds_follow_the_sources(self):
         self.build({"a/files/One/x.json": "1", "a/files/Two/x.json": "2"})

@@ -1,7 +1,6 @@
 """Packs pictures into the pages of an atlas."""
 
 import numpy
-from PIL import Image
 
 from . import raster
 
@@ -55,4 +54,4 @@ def compose(width, height, pictures):
     for (x, y), png in pictures:
         pixels = numpy.pad(numpy.asarray(raster.decode(png)), ((rim, rim), (rim, rim), (0, 0)), "edge")
         page[y - rim : y - rim + pixels.shape[0], x - rim : x - rim + pixels.shape[1]] = pixels
-    return raster.encode(Image.fromarray(page), compress_level=4)
+    return raster.encode_page(page)

@@ -1,7 +1,11 @@
 """Turns SVG into pixels. These functions are pure, so that their results can be cached."""
 
 import io
+import struct
 import subprocess
+import zlib
+
+import numpy
 
 from PIL import Image, ImageFilter
 
@@ -18,6 +22,24 @@ def encode(image, kind="PNG", **options):
     stream = io.BytesIO()
     image.save(stream, kind, **options)
     return stream.getvalue()
+
+
+def encode_page(pixels, level=4):
+    """Height x width x 4 bytes of RGBA as a PNG whose every row is told as its difference from the row above. It is a
+    little larger than the adaptive filters would make it, but decodes in two thirds of their time."""
+    height, width, _ = pixels.shape
+    rows = pixels.reshape(height, width * 4)
+    filtered = numpy.empty((height, width * 4 + 1), numpy.uint8)
+    filtered[:, 0] = 2  # Up
+    filtered[0, 1:] = rows[0]
+    filtered[1:, 1:] = rows[1:] - rows[:-1]
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8 bits, RGBA, no interlace
+    idat = zlib.compress(filtered.tobytes(), level)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", idat) + chunk(b"IEND", b"")
 
 
 def decode(data):

@@ -27,6 +27,7 @@ FrameStats Count(const DrawList& list) {
 
 struct Renderer::Parts {
     FrameBuilder builder;
+    Gl::Decoding decoding;
     std::optional<OffscreenContext> ownContext;
     std::optional<Gl::Device> device;
     size_t pictureBudget = kPictureBudget;
@@ -48,8 +49,12 @@ FrameStats Renderer::BuildFrame() {
 
 void Renderer::Draw() {
     if (!_parts->device) {
+        // The card holds nothing yet, so every picture of the frame decodes while the context comes up.
+        for (const DrawCommand& command : _parts->builder.List().commands) {
+            if (command.state.texture) _parts->decoding.Start(*command.state.texture);
+        }
         if (!OffscreenContext::AnyIsCurrent()) _parts->ownContext.emplace();
-        _parts->device.emplace();
+        _parts->device.emplace(_parts->decoding);
     }
     _parts->device->Draw(_parts->builder.List(), _parts->pictureBudget);
 }

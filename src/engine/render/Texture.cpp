@@ -25,9 +25,9 @@ void Bitmap::SavePng(const std::filesystem::path& path) const {
         throw std::runtime_error("Cannot write " + path.string());
 }
 
-Texture::Texture(std::string file) : _file(std::move(file)) {
+Texture::Texture(std::string file) : _file(std::make_shared<const std::string>(std::move(file))) {
     int channels = 0;
-    if (!stbi_info_from_memory(BytesOf(_file), int(_file.size()), &_bitmap.width, &_bitmap.height, &channels))
+    if (!stbi_info_from_memory(BytesOf(*_file), int(_file->size()), &_bitmap.width, &_bitmap.height, &channels))
         throw std::runtime_error("not a picture");
     _opaque = channels == 1 || channels == 3;
 }
@@ -35,17 +35,29 @@ Texture::Texture(std::string file) : _file(std::move(file)) {
 Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
 
 Bitmap Texture::Decode() const {
-    Bitmap bitmap = _bitmap;
-    if (_file.empty()) return bitmap;
-    bitmap.pixels.resize(size_t(Width()) * Height() * 4);
-    int width = 0, height = 0;
-    if (stbi_uc* pixels = stbi_load_from_memory(BytesOf(_file), int(_file.size()), &width, &height, nullptr, 4)) {
-        std::copy_n(pixels, bitmap.pixels.size(), bitmap.pixels.data());
-        stbi_image_free(pixels);
-    } else {
-        Log::Error(fmt::format("{} is damaged: {}", Path(), stbi_failure_reason()));
-    }
-    return bitmap;
+    Decoded decoded = Decoder()();
+    if (!decoded.complaint.empty()) Log::Error(Complaint(decoded.complaint));
+    return std::move(decoded.bitmap);
+}
+
+std::function<Texture::Decoded()> Texture::Decoder() const {
+    if (!_file) return [bitmap = _bitmap] { return Decoded{bitmap, ""}; };
+    return [file = _file, width = Width(), height = Height()] {
+        Decoded decoded{{width, height, std::vector<uint8_t>(size_t(width) * height * 4)}, ""};
+        int readWidth = 0, readHeight = 0;
+        if (stbi_uc* pixels =
+                stbi_load_from_memory(BytesOf(*file), int(file->size()), &readWidth, &readHeight, nullptr, 4)) {
+            std::copy_n(pixels, decoded.bitmap.pixels.size(), decoded.bitmap.pixels.data());
+            stbi_image_free(pixels);
+        } else {
+            decoded.complaint = stbi_failure_reason();
+        }
+        return decoded;
+    };
+}
+
+std::string Texture::Complaint(const std::string& reason) const {
+    return fmt::format("{} is damaged: {}", Path(), reason);
 }
 
 Ref<Asset> Texture::ConvertTo(const std::type_info& type) {

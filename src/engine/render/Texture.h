@@ -1,5 +1,5 @@
 /// A picture (.png or .jpg). It stays compressed in memory and is decoded only when it is first drawn, so a game that
-/// runs without drawing never pays for its pictures.
+/// runs without drawing never pays for its pictures. The renderer decodes on worker threads, through `Decoder`.
 #pragma once
 
 #include "engine/assets/Assets.h"
@@ -32,10 +32,20 @@ public:
     /// The pixels, with straight alpha. A damaged file is logged and gives a blank picture.
     Bitmap Decode() const;
 
+    /// What a decoder gives: the pixels, blank for a damaged file, and what was wrong with it.
+    struct Decoded {
+        Bitmap bitmap;
+        std::string complaint;
+    };
+    /// Decodes on whatever thread calls it, even after the texture is gone: it holds what it needs.
+    std::function<Decoded()> Decoder() const;
+    /// What the log says about a damaged file.
+    std::string Complaint(const std::string& reason) const;
+
     Ref<Asset> ConvertTo(const std::type_info& type) override;
 
 private:
-    std::string _file;
+    std::shared_ptr<const std::string> _file;
     Bitmap _bitmap;  // has no pixels when there is a file
     bool _opaque = false;
 };

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -153,19 +155,31 @@ TEST_F(CanvasDrawing, UploadsWhatABackdropHidesOnePictureAFrameAndWithinTheBudge
         renderer.Capture();
         return renderer.PictureBytes();
     };
+    // The hidden pictures are decoded on workers, and a frame sends one that is ready, so some frames send none.
+    const auto drawUntilMoreThan = [&](size_t bytes) {
+        for (int frame = 0; frame < 500 && draw() == bytes; ++frame)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return renderer.PictureBytes();
+    };
 
-    const size_t one = draw();
-    ASSERT_GT(one, 256u * 256 * 4);
-    EXPECT_EQ(draw(), 2 * one);
-    EXPECT_EQ(draw(), 2 * one) << "what the lower backdrop hides stays hidden while the upper one is there";
+    const size_t one = drawUntilMoreThan(0);
+    ASSERT_EQ(one, 4u * (256 * 256 + 128 * 128 + 64 * 64 + 32 * 32)) << "a single picture, with its mip levels";
+    EXPECT_EQ(drawUntilMoreThan(one), 2 * one);
+    for (int frame = 0; frame < 10; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(draw(), 2 * one) << "what the lower backdrop hides stays hidden while the upper one is there";
+    }
 
     renderer.SetPictureBudget(2 * one + one / 2);
     canvas->Require("Over")->SetActive(false);
-    EXPECT_EQ(draw(), 2 * one) << "a hidden picture that does not fit waits until it is drawn";
+    for (int frame = 0; frame < 10; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(draw(), 2 * one) << "a hidden picture that does not fit waits until it is drawn";
+    }
     EXPECT_THAT(At(-250, 0), Near(kRed));
     EXPECT_THAT(At(250, 0), Near(kGreen));
     renderer.SetPictureBudget(3 * one);
-    EXPECT_EQ(draw(), 3 * one);
+    EXPECT_EQ(drawUntilMoreThan(2 * one), 3 * one);
 }
 
 TEST_F(CanvasDrawing, ACustomMaterialReadsItsValues) {

@@ -41,7 +41,7 @@ void SetMeshTests(const DrawState& state) {
 
 }  // namespace
 
-Device::Device() {
+Device::Device(Decoding& decoding) : _resources(decoding) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glFrontFace(GL_CW);
     glDisable(GL_DITHER);
@@ -98,6 +98,7 @@ void Device::Prepare(DrawList& list) {
         _frame = _targets.GetTemporary(list.size.x, list.size.y);
     }
     _resources.DropOrphans();
+    _resources.Prefetch(list);
     for (MeshInstance& instance : list.instances) instance.layer = float(_resources.LayerOf(instance.texture));
     glBindVertexArray(_graphics);
     Upload(GL_ELEMENT_ARRAY_BUFFER, _indices, list.indices, GL_STREAM_DRAW);

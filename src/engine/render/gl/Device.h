@@ -8,7 +8,7 @@ namespace Engine::Gl {
 
 class Device {
 public:
-    Device();
+    explicit Device(Decoding& decoding);
 
     /// Then lets go of the pictures that it did not draw while they take more than `pictureBudget` bytes.
     void Draw(DrawList& list, size_t pictureBudget);

@@ -3,15 +3,13 @@
 #include <malloc.h>
 #include <stb_image_resize.h>
 
-#include <bit>
-
 #include "engine/base/Single.h"
+#include "engine/render/DrawList.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace Engine::Gl {
 namespace {
 
-constexpr int kPictureMipLevels = 4;  // further down, the sprites of an atlas would run into each other
 constexpr int kLayerSide = 256;
 constexpr int kLayerMipLevels = 5;
 constexpr size_t kFirstLayerCount = 32;
@@ -26,14 +24,6 @@ struct MeshVertex {
     Vec4 color;
     Vec3 outlineNormal;
 };
-
-void Premultiply(Bitmap& bitmap) {
-    uint8_t* const end = bitmap.pixels.data() + bitmap.pixels.size();
-    for (uint8_t* pixel = bitmap.pixels.data(); pixel != end; pixel += 4) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = uint8_t((pixel[channel] * pixel[3] + 127) / 255);
-    }
-}
 
 Bitmap Resized(Bitmap from, int side) {
     if (from.width == side && from.height == side) return from;
@@ -54,10 +44,6 @@ Bitmap Halved(const Bitmap& from) {
         }
     }
     return to;
-}
-
-int MipLevels(int width, int height) {
-    return std::min(kPictureMipLevels, int(std::bit_width(unsigned(std::max(width, height)))));
 }
 
 /// What a picture takes on the card, mip levels included.
@@ -85,7 +71,8 @@ Weak<T> Watch(const T& object) {
 
 }  // namespace
 
-Resources::Resources() : _white(Make<Texture>(Bitmap{1, 1, {255, 255, 255, 255}})) {
+Resources::Resources(Decoding& decoding)
+    : _decoding(decoding), _white(Make<Texture>(Bitmap{1, 1, {255, 255, 255, 255}})) {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
@@ -107,6 +94,13 @@ void Resources::DropOrphans() {
     std::erase_if(_layerOf, [&](const auto& entry) { return !_layerSources[entry.second]; });
 }
 
+void Resources::Prefetch(const DrawList& list) {
+    for (const DrawCommand& command : list.commands) {
+        if (command.state.texture && !_pictures.contains(command.state.texture))
+            _decoding.Start(*command.state.texture);
+    }
+}
+
 void Resources::BindTexture(const Texture* texture) {
     if (!texture) texture = _white.Get();
     const auto [entry, isNew] = _pictures.try_emplace(texture);
@@ -116,23 +110,29 @@ void Resources::BindTexture(const Texture* texture) {
     if (!isNew) return;
 
     picture.source = Watch(*texture);
-    Bitmap bitmap = texture->Decode();
-    if (!texture->IsOpaque()) Premultiply(bitmap);
-    const int levels = MipLevels(bitmap.width, bitmap.height);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, bitmap.width, bitmap.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
-    SetSampling(GL_TEXTURE_2D, levels);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    picture.bytes = BytesOnCard(bitmap.width, bitmap.height);
+    const Levels levels = _decoding.Take(*texture);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.Count()), GL_RGBA8, levels.Width(0), levels.Height(0));
+    for (size_t level = 0; level < levels.Count(); ++level) {
+        glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, levels.Width(level), levels.Height(level), GL_RGBA,
+                        GL_UNSIGNED_BYTE, levels.Pixels(level));
+    }
+    SetSampling(GL_TEXTURE_2D, int(levels.Count()));
+    picture.bytes = BytesOnCard(texture->Width(), texture->Height());
     _pictureBytes += picture.bytes;
 }
 
 void Resources::UploadOneOf(std::span<const Texture* const> textures, size_t budget) {
-    const auto isNew = [&](const Texture* texture) { return !_pictures.contains(texture); };
-    const auto first = std::ranges::find_if(textures, isNew);
-    if (first == textures.end()) return;
-    if (_pictureBytes + BytesOnCard((*first)->Width(), (*first)->Height()) <= budget) BindTexture(*first);
+    size_t planned = _pictureBytes;
+    const Texture* ready = nullptr;
+    for (const Texture* texture : textures) {
+        if (_pictures.contains(texture)) continue;
+        planned += BytesOnCard(texture->Width(), texture->Height());
+        if (planned > budget) break;
+        _decoding.Start(*texture);
+        if (!ready && _decoding.IsDone(*texture)) ready = texture;
+    }
+    if (ready) BindTexture(ready);
+    _decoding.EndFrame();
 }
 
 void Resources::FitPictures(size_t budget) {
