@@ -10,7 +10,10 @@
 namespace Engine::Gl {
 namespace {
 
-constexpr int kLayerSide = 256;
+// The pictures of meshes share one array of 192-pixel layers, which halve exactly down to their last level. A balloon
+// is drawn at most about 150 pixels across in a phone-sized window, so larger layers would mostly add memory: at a hard
+// level's fifty kinds the array takes 64 layers, 12.5 MB at this size and 22 MB at 256.
+constexpr int kLayerSide = 192;
 constexpr int kLayerMipLevels = 5;
 constexpr size_t kFirstLayerCount = 32;
 // Pictures pass through buffers of many megabytes on their way to the card, in the driver too. By default glibc raises
