@@ -278,9 +278,10 @@ Json Play(Driver& driver, const Arguments& arguments) {
 /// The button that leads on towards the next level, of whatever is in front.
 Ref<Node> FindWayOn() {
     static constexpr std::array kButtons{
-        "Mask",           "GetBtn",          "uiBtnClaim",       "uiBtnDirectClaim", "uiBtnFreeRevive", "uiBtnAdRevive",
-        "uiBtnAdAddTime", "uiBtnCoinRevive", "uiBtnCoinAddTime", "NextBtn",          "uiBtnPlay",       "uiBtnFree",
-        "uiBtnAd",        "uiBtnGift1",      "uiBtnCancel",      "uiOKBtn",          "uiBtnFinish"};
+        "Mask",          "GetBtn",         "uiBtnClaim",      "uiBtnDirectClaim", "uiBtnFreeRevive",
+        "uiBtnAdRevive", "uiBtnAdAddTime", "uiBtnCoinRevive", "uiBtnCoinAddTime", "NextBtn",
+        "uiBtnPlay",     "uiBtnFree",      "uiBtnAd",         "uiBtnGift1",       "uiBtnCancel",
+        "uiOKBtn",       "uiBtnFinish",    "uiBtnRewardMask"};
     if (const Ref<Node> guide = FindShown("uiGuide")) {
         for (const auto& button : guide->GetComponentsInChildren<Selectable>()) {
             if (IsTappable(button->GetNode())) return button->GetNode();
