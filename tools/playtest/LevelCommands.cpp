@@ -251,9 +251,10 @@ private:
         _driver.WaitUntil([this] { return _window->Control().IsDecided(); }, seconds);
     }
 
-    /// Of an introduction, the rank chest, a new booster and the network tip.
-    static constexpr std::array kDismissButtons{"Mask", "uiBtnClaim", "uiBtnDirectClaim", "UButton_Claim",
-                                                "Root/uiBtnCancel"};
+    /// Of an introduction, the rank chest, a new booster, the network tip, the thanks for a purchase and the store's
+    /// own question.
+    static constexpr std::array kDismissButtons{
+        "Mask", "uiBtnClaim", "uiBtnDirectClaim", "UButton_Claim", "Root/uiBtnCancel", "uiOKBtn", "uiBtnTestCancel"};
 
     Driver& _driver;
     BotStrategy::Goal _goal;
@@ -279,7 +280,8 @@ Ref<Node> FindWayOn() {
     static constexpr std::array kButtons{
         "Mask",          "GetBtn",         "uiBtnClaim",      "uiBtnDirectClaim", "uiBtnFreeRevive",
         "uiBtnAdRevive", "uiBtnAdAddTime", "uiBtnCoinRevive", "uiBtnCoinAddTime", "NextBtn",
-        "uiBtnPlay",     "uiBtnFree",      "uiBtnAd",         "uiBtnGift1",       "uiBtnCancel"};
+        "uiBtnPlay",     "uiBtnFree",      "uiBtnAd",         "uiBtnGift1",       "uiBtnCancel",
+        "uiOKBtn",       "uiBtnFinish",    "uiBtnRewardMask"};
     if (const Ref<Node> guide = FindShown("uiGuide")) {
         for (const auto& button : guide->GetComponentsInChildren<Selectable>()) {
             if (IsTappable(button->GetNode())) return button->GetNode();

@@ -123,6 +123,29 @@ TEST_F(Items, TheWheelGivesEachSlotOnceAndWinsOrAnUpdateEarnTheFreeSpin) {
     EXPECT_TRUE(wheel().IsFreeSpin());
 }
 
+TEST_F(Items, APrizeDrawnBeforeTheGameEndedIsGrantedAtTheNextStartOnceAndSpendsTheFreeSpin) {
+    const auto wheel = []() -> auto& { return LuckyWheelDataModel::Instance(); };
+    DB::LuckyWheel().RewardIndex = 1;
+    const auto& pool = wheel().GetRewardPool();
+    ASSERT_TRUE(wheel().IsFreeSpin());
+    const int slot = wheel().GetRewardIndex();
+    const ItemID item = pool.at(slot)->ItemID;
+    const int count = pool.at(slot)->Count;
+    const int before = Held(item);
+
+    Restart();
+    EXPECT_EQ(Held(item), before + count);
+    EXPECT_FALSE(wheel().IsFreeSpin());
+    EXPECT_EQ(DB::LuckyWheel().RewardIndex, kUnset);
+    Restart();
+    EXPECT_EQ(Held(item), before + count);
+
+    // A slot that no row has, as a damaged save may hold, is forgotten.
+    DB::LuckyWheel().DrawnSlot = 999;
+    Restart();
+    EXPECT_EQ(DB::LuckyWheel().DrawnSlot, kUnset);
+}
+
 TEST_F(Items, AReusedRecordForgetsItsOldItem) {
     ItemDataFactory::RecycleItemData(ItemDataFactory::CreateItemData({4, 2}));
     EXPECT_EQ(ItemDataFactory::CreateItemData(2, 1)->ItemConfig, nullptr);

@@ -31,7 +31,7 @@ const std::pair<const char*, const char*> kKeys[]{
     {"Guide", "data"},
     {"HeartData", "currentHeart lastFreeAddHeartTime infiniteheartEndTime isFirstFreeBuy heartMax"},
     {"InfiniteRewardData", "currentChestId"},
-    {"LuckyWheel", "rewardIndex freeGoal installFreeSpinVersion"},
+    {"LuckyWheel", "rewardIndex freeGoal installFreeSpinVersion drawnSlot"},
     {"PlaneRace", "selfTotalScore openTime endTime isClaim lastShowTime isShowLose"},
     {"PlayerTime",
      "firstLoginTime lastLoginTime lastDailyLoginTime totalLoginDays continuousLoginDays weeklyLoginDays "

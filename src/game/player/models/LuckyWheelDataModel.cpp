@@ -22,6 +22,13 @@ const TNewLuckyWheel& CurrentFilling() {
 void LuckyWheelDataModel::Init() {
     _freeGoalMax = Config().cfgTConstant.NewLuckyWheelGoal;
     LuckyWheel& saved = DB::LuckyWheel();
+    // The game ended while a spin was turning: its prize was drawn and paid for, so it is granted now, before an
+    // update's free spin, rather than drawn again.
+    if (saved.DrawnSlot != kUnset) {
+        GetRewardPool();
+        AddLuckyWheelReward(saved.DrawnSlot);
+        saved.DrawnSlot = kUnset;
+    }
     if (saved.InstallFreeSpinVersion() != Device::AppVersion()) {
         saved.InstallFreeSpinVersion = Device::AppVersion();
         saved.FreeGoal = _freeGoalMax;
@@ -43,6 +50,7 @@ const std::vector<Ref<ItemData>>& LuckyWheelDataModel::GetRewardPool() {
 int LuckyWheelDataModel::GetRewardIndex() {
     const int slot = Shell::UExtentions::Select(_rewardWeight);
     _rewardWeight.erase(slot);
+    DB::LuckyWheel().DrawnSlot = slot;
     return slot;
 }
 
@@ -51,6 +59,7 @@ void LuckyWheelDataModel::AddLuckyWheelReward(int index) {
     const Ref<ItemData> reward = _rewardPool[index];
     DB::User().AddItemForceRefresh(reward->ItemID, reward->Count, DB::User().Level, ItemPlacement::lucky_wheel);
     DB::LuckyWheel().RewardIndex = kUnset;
+    DB::LuckyWheel().DrawnSlot = kUnset;
     if (IsFreeSpin()) DB::LuckyWheel().FreeGoal = 0;
     DispatchEvent(LuckyWheelEvent::UpDateLuckyWheelStatus);
 }

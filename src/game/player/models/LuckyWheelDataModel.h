@@ -17,7 +17,8 @@ public:
 
     /// Lays the wheel out afresh, with every slot able to win. The filling changes only after a reward was granted.
     const std::vector<Ref<ItemData>>& GetRewardPool();
-    /// Spins: the winning slot, or -1 when none is left.
+    /// Spins: the winning slot, or -1 when none is left. It is saved until its reward is granted, and a start that
+    /// finds it still saved grants it.
     int GetRewardIndex();
     /// Grants a slot's reward, and uses up the free spin if there was one.
     void AddLuckyWheelReward(int index);

@@ -52,6 +52,7 @@ struct LuckyWheel : PlayerTable {
     Stored<int> RewardIndex{this, "rewardIndex", -1};  // the row in use; -1: draw one
     Stored<int> FreeGoal{this, "freeGoal"};            // wins toward the free spin
     Stored<std::string> InstallFreeSpinVersion{this, "installFreeSpinVersion"};
+    Stored<int> DrawnSlot{this, "drawnSlot", -1};  // won by a spin whose prize has not landed yet; -1: none
 };
 
 struct Shop : PlayerTable {
