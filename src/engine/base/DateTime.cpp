@@ -100,4 +100,31 @@ std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", Year(), Month(), Day(), Hour(), Minute(), Second());
 }
 
+std::string DateTime::ToGeneralString() const {
+    const int hour = Hour() % 12 == 0 ? 12 : Hour() % 12;
+    return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", Month(), Day(), Year(), hour, Minute(), Second(),
+                       Hour() < 12 ? "AM" : "PM");
+}
+
+std::optional<DateTime> DateTime::ParseGeneral(std::string_view text) {
+    // Takes `fewest` to `most` digits and then `after` off the front. A failure takes everything, so that every later
+    // number fails too.
+    const auto number = [&text](size_t fewest, size_t most, std::string_view after) -> std::optional<int> {
+        const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits < fewest || digits > most || !text.substr(digits).starts_with(after)) {
+            text = {};
+            return std::nullopt;
+        }
+        int value = 0;
+        std::from_chars(text.data(), text.data() + digits, value);
+        text.remove_prefix(digits + after.size());
+        return value;
+    };
+    const auto month = number(1, 2, "/"), day = number(1, 2, "/"), year = number(4, 4, " ");
+    const auto hour = number(1, 2, ":"), minute = number(2, 2, ":"), second = number(2, 2, " ");
+    if (!second || (text != "AM" && text != "PM")) return std::nullopt;
+    if (!Exists(*year, *month, *day) || *hour < 1 || *hour > 12 || *minute > 59 || *second > 59) return std::nullopt;
+    return Of(*year, *month, *day, *hour % 12 + (text == "PM" ? 12 : 0), *minute, *second);
+}
+
 }  // namespace Engine

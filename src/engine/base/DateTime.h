@@ -79,6 +79,10 @@ struct DateTime {
     int64_t ToUnixMilliseconds() const { return (*this - DateTime{kUnixEpochTicks}).WholeMilliseconds(); }
     /// "2026-03-02T10:00:00"
     std::string ToString() const;
+    /// The general date and long time of the "en-US" culture that the game runs under: "3/2/2026 10:00:00 AM".
+    std::string ToGeneralString() const;
+    /// Reads ToGeneralString's form, and nothing else.
+    static std::optional<DateTime> ParseGeneral(std::string_view text);
 
     DateTime AddMilliseconds(int64_t count) const { return *this + TimeSpan::FromMilliseconds(count); }
     DateTime AddSeconds(int64_t count) const { return *this + TimeSpan::FromSeconds(count); }

@@ -6,6 +6,16 @@
 #include "game/player/DB.h"
 
 namespace HotFix {
+namespace {
+
+/// Dates are saved in the game's culture. Saves of older builds hold ISO text, which still counts; "" and anything
+/// else is the earliest date-time.
+DateTime ReadDate(std::string_view text) {
+    if (const auto date = DateTime::ParseGeneral(text)) return *date;
+    return DateTime::Parse(text).value_or(DateTime());
+}
+
+}  // namespace
 
 void AdRewardMgr::SetUp() {
     Load();
@@ -21,7 +31,7 @@ TimeSpan AdRewardMgr::TimeUntilNextReset() const {
 void AdRewardMgr::FreeReward(int second) {
     const DateTime now = Clock::Now();
     _nextReceiveDate = std::min(now.AddSeconds(second), GetNextDay(now.AddDays(1)));
-    DB::AdReward().NextReceiveDate = _nextReceiveDate.ToString();
+    DB::AdReward().NextReceiveDate = _nextReceiveDate.ToGeneralString();
 }
 
 void AdRewardMgr::ADReward() {
@@ -32,16 +42,16 @@ void AdRewardMgr::ADReward() {
 
 void AdRewardMgr::Load() {
     const auto& saved = DB::AdReward();
-    _nextReceiveDate = DateTime::Parse(saved.NextReceiveDate()).value_or(DateTime());
-    _adLastReceiveDate = DateTime::Parse(saved.ADLastReceiveDate()).value_or(DateTime());
+    _nextReceiveDate = ReadDate(saved.NextReceiveDate());
+    _adLastReceiveDate = ReadDate(saved.ADLastReceiveDate());
     _currentReceiveId = std::max(kFirstAdRewardId, saved.CurrentReceiveID());
 }
 
 void AdRewardMgr::Sava() const {
     auto& saved = DB::AdReward();
-    saved.NextReceiveDate = _nextReceiveDate.ToString();
+    saved.NextReceiveDate = _nextReceiveDate.ToGeneralString();
     saved.CurrentReceiveID = _currentReceiveId;
-    saved.ADLastReceiveDate = _adLastReceiveDate.ToString();
+    saved.ADLastReceiveDate = _adLastReceiveDate.ToGeneralString();
 }
 
 void AdRewardMgr::UpdateDisplayCount() {

@@ -88,6 +88,48 @@ TEST_F(Days, VideoRewardsStartAfreshEachDayEvenAfterACoolDownCutAtMidnight) {
     EXPECT_EQ(GlobalMgr::AdRewardMgr().CurrentReceiveId(), 2);
 }
 
+TEST_F(Days, VideoRewardDatesAreSavedInTheGamesCulture) {
+    // The stored free-reward date, and what the next save writes of it; an ad writes the schedule back whole.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1/31/2024 6:05:09 PM", "1/31/2024 6:05:09 PM"},
+        {"4/20/2026 12:00:00 AM", "4/20/2026 12:00:00 AM"},
+        {"4/20/2026 12:00:00 PM", "4/20/2026 12:00:00 PM"},
+        {"12/31/2026 11:59:59 PM", "12/31/2026 11:59:59 PM"},
+        {"10/9/2026 1:02:03 AM", "10/9/2026 1:02:03 AM"},
+        {"2026-04-20T14:00:03", "4/20/2026 2:00:03 PM"},  // as older builds saved it
+        {"", "1/1/0001 12:00:00 AM"},
+        {"4/20/2026 13:00:00 PM", "1/1/0001 12:00:00 AM"},
+        {"04/20/2026 10:00 AM", "1/1/0001 12:00:00 AM"},
+        {"2/30/2026 1:00:00 AM", "1/1/0001 12:00:00 AM"},
+        {"soon", "1/1/0001 12:00:00 AM"},
+    };
+    Start(1);
+    for (const auto& [stored, written] : cases) {
+        DB::AdReward().NextReceiveDate = std::string(stored);
+        Restart();
+        GlobalMgr::AdRewardMgr().ADReward();
+        EXPECT_EQ(DB::AdReward().NextReceiveDate(), written) << stored;
+    }
+}
+
+TEST_F(Days, ASavedCoolDownAndPlaceInTheAdsSurviveARestart) {
+    struct Case {
+        const char *next, *last;
+        int minutesLeft;
+    };
+    Start(1);
+    // Half an hour after each save: the game's culture, then as older builds saved it.
+    for (const auto& [next, last, minutesLeft] : {Case{"4/20/2026 11:00:00 AM", "4/20/2026 10:00:00 AM", 29},
+                                                  Case{"2026-04-20T12:00:00", "2026-04-20T10:00:00", 59}}) {
+        DB::AdReward().NextReceiveDate = next;
+        DB::AdReward().ADLastReceiveDate = last;
+        DB::AdReward().CurrentReceiveID = 3;
+        Restart(TimeSpan::FromMinutes(30));
+        EXPECT_EQ(GlobalMgr::AdRewardMgr().CurrentReceiveId(), 3) << next;
+        EXPECT_EQ(GlobalMgr::AdRewardMgr().TimeUntilNextReset().Minutes(), minutesLeft) << next;
+    }
+}
+
 TEST_F(Lookups, AGuideIsDueFromItsLevelUntilFinished) {
     editTables = [](ConfigMgr& tables) {
         tables.cfgTGuideStep = MakeTable<TGuideStep>({{"on", true, 5}, {"off", false, 5}});
