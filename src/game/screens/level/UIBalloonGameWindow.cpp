@@ -142,9 +142,12 @@ Task<> UIBalloonGameWindow::StartGame(int level, LevelType levelType) {
     ShowUI();
     _rankChest->InitRankChestView();
     _wndControl->StartGame(level, levelType);
-    co_await _scene->InitScene3D();
-
+    // A new scene is made at once and then waits for its layout. The window is drawn meanwhile, so it shows this
+    // play's level, time and boosters from its first frame.
+    const Task<> scene = _scene->InitScene3D();
     RefreshUI();
+    co_await scene;
+
     _guides->RefreshGuideUIState();
     _hint->StopHintTimer();
     _moves->InitShiftShapeAction();
