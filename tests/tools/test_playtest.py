@@ -61,6 +61,16 @@ class DriverTest(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual([answer["value"] for answer in answers[:3]], [0.1, 3, "7"])
 
+    def test_the_stand_ins_are_given_no_answer_they_cannot_mean(self):
+        cases = [("--consent", "3"), ("--consent", "2@-1"), ("--consent", "1@inf"), ("--consent", "none@2"),
+                 ("--country", "@5"), ("--country", "BR@soon"), ("--currency", "")]
+        for option, value in cases:
+            with self.subTest(option=option, value=value):
+                run = subprocess.run([PROGRAM, "--no-boot", option, value], input="", capture_output=True, text=True,
+                                     cwd=self.folder, timeout=120)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(f'"{value}" is no value for {option}', run.stderr)
+
     def test_a_covered_or_clipped_node_cannot_be_tapped(self):
         commands = ["show Fixtures/Form", "tree uiRow1", "tap uiRow6", "tap? uiRow6", "show Fixtures/KitDialog",
                     "tap Form//uiBtnClose", "tap uiBtnClose"]

@@ -77,6 +77,10 @@ void Driver::Start() {
     for (const auto& [key, value] : std::exchange(_options.prefs, {})) StorePref(key, value);
     Prefs::Commit();
     Desktop::InstallStandIns(Desktop::Mode::Scripted);
+    Desktop::StandIns& standIns = Desktop::StandIns::I();
+    if (_options.consent) standIns.Consent = *_options.consent;
+    if (_options.country) standIns.Country = *_options.country;
+    if (_options.currency) standIns.Currency = *_options.currency;
     _options.boot ? Skyburst::Launch() : SetEmptyStage(*this);
 }
 

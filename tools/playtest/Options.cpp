@@ -21,6 +21,15 @@ std::pair<std::string, std::string> SplitAt(const std::string& text, char separa
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+/// "TEXT" is at once, "TEXT@SECONDS" that much later.
+Desktop::LateAnswer LateAnswerOf(const std::string& value) {
+    const size_t at = value.find('@');
+    Desktop::LateAnswer answer{value.substr(0, at)};
+    if (at != std::string::npos) answer.Seconds = ParseNumber<float>(value.substr(at + 1)).value();
+    if (answer.Text.empty() || !std::isfinite(answer.Seconds) || answer.Seconds < 0) throw std::bad_optional_access();
+    return answer;
+}
+
 }  // namespace
 
 void Options::Read(const Words& words, const std::filesystem::path& base) {
@@ -61,6 +70,16 @@ void Options::Set(const std::string& name, const std::string& value, const std::
         app.seed = static_cast<uint64_t>(ParseNumber<int64_t>(value).value());
     } else if (name == "--clock") {
         app.clock = DateTime::Parse(value).value();
+    } else if (name == "--consent") {
+        consent = value == "none" ? Desktop::LateAnswer() : LateAnswerOf(value);
+        if (value != "none" && consent->Text != "0" && consent->Text != "1" && consent->Text != "2") {
+            throw std::bad_optional_access();
+        }
+    } else if (name == "--country") {
+        country = LateAnswerOf(value);
+    } else if (name == "--currency") {
+        if (value.empty()) throw std::bad_optional_access();
+        currency = value;
     } else if (name == "--size") {
         const auto [width, height] = SplitAt(value, 'x');
         app.screenWidth = Side(width);

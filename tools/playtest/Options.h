@@ -1,6 +1,7 @@
 /// The driver's command line (docs/playtest.md).
 #pragma once
 
+#include "app/desktop/StandIns.h"
 #include "engine/App.h"
 #include "tools/playtest/Script.h"
 
@@ -19,6 +20,9 @@ struct Options {
 
     Engine::AppOptions app{.seed = 1, .clock = Engine::DateTime::Of(2026, 3, 2, 10)};
     std::vector<std::pair<std::string, std::string>> prefs;
+    /// How the stand-ins answer at every start; when unset, as they do by default.
+    std::optional<Desktop::LateAnswer> consent, country;
+    std::optional<std::string> currency;
     std::filesystem::path script;
     std::filesystem::path pictures;
     bool boot = true;

@@ -10,10 +10,11 @@ using Shell::AdvertisingProxy;
 
 Json DesktopAds::Call(const std::string& method, const Json& arguments) {
     if (method == "isReadyRewardAd" || method == "isReadyInterstitial") return IsReady();
-    if (method == "getCountry") return _country;
+    if (method == "getCountry") return Country();
 
     if (method == "initialize") {
         for (const Format format : {Reward, Interstitial}) Reply(format, "Loaded", "test");
+        LearnCountry(StandIns::I().Country.Seconds);
     } else if (method == "showRewardAds") {
         ShowFullScreen(Reward, arguments.at(0));
     } else if (method == "showInterstitialAds") {
@@ -30,6 +31,16 @@ Json DesktopAds::Call(const std::string& method, const Json& arguments) {
 
 bool DesktopAds::IsReady() {
     return StandIns::I().Ads != AdAnswer::None;
+}
+
+std::string DesktopAds::Country() const {
+    const LateAnswer& country = StandIns::I().Country;
+    return _knowsCountry || country.Seconds <= 0 ? country.Text : "";
+}
+
+Task<> DesktopAds::LearnCountry(float seconds) {
+    if (seconds > 0) co_await Delay(seconds);
+    _knowsCountry = true;
 }
 
 void DesktopAds::Reply(Format format, const char* event, std::string text) {
@@ -59,7 +70,7 @@ void DesktopAds::ShowBanner() {
 
 void DesktopAds::ReportImpression(Format format, const std::string& placement) const {
     const Shell::AdImpressionData impression{
-        .AdUnit = format.Unit, .Country = _country, .Placement = placement, .AdNetwork = "Test", .Precision = "exact"};
+        .AdUnit = format.Unit, .Country = Country(), .Placement = placement, .AdNetwork = "Test", .Precision = "exact"};
     Reply(format, "Impression", ToJsonText(impression));
 }
 

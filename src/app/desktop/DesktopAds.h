@@ -9,8 +9,6 @@ namespace Desktop {
 
 class DesktopAds {
 public:
-    explicit DesktopAds(std::string country) : _country(std::move(country)) {}
-
     /// Answers a call of the native ads class.
     Json Call(const std::string& method, const Json& arguments);
 
@@ -29,11 +27,15 @@ private:
     static bool IsReady();
     static void Reply(Format format, const char* event, std::string text);
 
+    /// What the mediation knows of the country by now.
+    std::string Country() const;
+    Task<> LearnCountry(float seconds);
+
     Task<> ShowFullScreen(Format format, std::string placement);
     void ShowBanner();
     void ReportImpression(Format format, const std::string& placement) const;
 
-    std::string _country;
+    bool _knowsCountry = false;
     Ref<Node> _banner;
 };
 

@@ -9,17 +9,20 @@ namespace {
 
 namespace Native = Shell::NativeClasses;
 
-constexpr char ConsentNotRequired[] = "1";
-
 bool IsAnalytics(const std::string& nativeClass) {
     return nativeClass == Native::ThinkingAnalytics || nativeClass == Native::Appsflyer ||
            nativeClass == Native::Firebase || nativeClass == Native::Facebook;
 }
 
+Task<> ReplyLate(LateAnswer answer, std::string object, std::string method) {
+    if (answer.Seconds > 0) co_await Delay(answer.Seconds);
+    Bridge::Reply(std::move(object), std::move(method), std::move(answer.Text));
+}
+
 }  // namespace
 
 DesktopBridge::DesktopBridge(std::string country, std::filesystem::path analyticsFile)
-    : _country(std::move(country)), _ads(_country), _analytics(std::move(analyticsFile)) {}
+    : _country(std::move(country)), _analytics(std::move(analyticsFile)) {}
 
 Json DesktopBridge::Call(const BridgeCall& call) {
     const Json record{{"class", call.Class}, {"method", call.Method}, {"args", call.Arguments}};
@@ -34,7 +37,10 @@ Json DesktopBridge::Answer(const BridgeCall& call) {
     if (call.Class == Native::Activity && call.Method == "getCountryZipCode") return _country;
 
     if (call.Class == Native::Consent && call.Method == "requestConsentInfo") {
-        Bridge::Reply(Shell::GoogleUserMessagingPlatform::ObjectName, "OnConsentGatheringComplete", ConsentNotRequired);
+        const LateAnswer& consent = StandIns::I().Consent;
+        if (!consent.Text.empty()) {
+            ReplyLate(consent, Shell::GoogleUserMessagingPlatform::ObjectName, "OnConsentGatheringComplete");
+        }
     } else if (call.Class == Native::Appsflyer && call.Method == "initialize") {
         Bridge::Reply(Shell::AppsflyerSDK::ObjectName, "OnConversionDataSuccess", R"({"af_status":"Organic"})");
     }

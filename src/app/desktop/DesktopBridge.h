@@ -1,5 +1,5 @@
-/// Stands in for the native SDK layer. Ads are test cards, consent is not needed because nothing is sent anywhere, the
-/// install counts as organic, and analytics go to a file in the data folder.
+/// Stands in for the native SDK layer. Ads are test cards, consent is not needed because nothing is sent anywhere
+/// (unless a script says otherwise), the install counts as organic, and analytics go to a file in the data folder.
 #pragma once
 
 #include "app/desktop/DesktopAds.h"

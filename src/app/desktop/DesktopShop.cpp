@@ -7,11 +7,14 @@
 namespace Desktop {
 namespace {
 
-/// The desktop shop has no prices of its own, so it quotes the game's catalogue.
+/// The desktop shop has no prices of its own, so it quotes the game's catalogue, in whatever currency it is told.
 Product Listing(const ProductDefinition& definition) {
     const auto* row = Shell::StoreProduct::Instance().Find(definition.Id);
     const double price = row ? RoundToInt(row->Price * 100) / 100.0 : 0;
-    return {definition, fmt::format("${:.2f}", price), price, "USD"};
+    const std::string& currency = StandIns::I().Currency;
+    const std::string text =
+        currency == "USD" ? fmt::format("${:.2f}", price) : fmt::format("{:.2f} {}", price, currency);
+    return {definition, text, price, currency};
 }
 
 /// "skyburst.starter_bundle" reads "Starter Bundle".

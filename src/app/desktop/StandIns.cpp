@@ -18,6 +18,7 @@ void InstallStandIns(Mode mode) {
     }
     // A script must run the same on every machine.
     const Locale locale = scripted ? Locale() : Locale::OfSystem();
+    StandIns::I().Country = {locale.Country};
     const std::filesystem::path folder = App::Options().dataFolder;
     Device::Install(std::make_shared<DesktopDevice>(locale.Language, folder / "device-id"));
     Bridge::Install(std::make_shared<DesktopBridge>(locale.Country, folder / "analytics.jsonl"));

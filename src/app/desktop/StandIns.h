@@ -15,6 +15,12 @@ enum class AdAnswer { Ask, Ok, Skip, None };
 /// `Hold` takes the payment and delivers it at the next start.
 enum class StoreAnswer { Ask, Ok, Cancel, Fail, Hold };
 
+/// A native answer that comes that many seconds of game time late; 0 is at once.
+struct LateAnswer {
+    std::string Text;
+    float Seconds = 0;
+};
+
 /// Installs the back ends of the platform interfaces for the running App.
 void InstallStandIns(Mode mode);
 
@@ -25,6 +31,14 @@ public:
 
     AdAnswer Ads = AdAnswer::Ask;
     StoreAnswer Shop = StoreAnswer::Ask;
+    /// The reply to the consent request, late from the request; by default that none is needed. An empty reply never
+    /// comes.
+    LateAnswer Consent{"1"};
+    /// The country that the ads learn, late from their start; until then they answer "". The device's unless a script
+    /// says otherwise.
+    LateAnswer Country;
+    /// The currency of the shop's products.
+    std::string Currency = "USD";
 
     bool IsOnline() const { return _online; }
     /// Tells the game of a change, as the phone does.
