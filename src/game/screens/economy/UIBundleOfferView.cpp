@@ -36,10 +36,8 @@ void UIBundleOfferView::OnActive(const Args& args) {
     ShowOffer();
 }
 
-Task<> UIBundleOfferView::ShowTitleArt(std::string spriteName) {
-    co_await WhileAlive(this);
-    const Ref<Sprite> art = co_await SpriteAtlasMgr::Instance().LoadSprite(spriteName);
-    _uiTitleBG->SetSprite(art);
+void UIBundleOfferView::ShowTitleArt(const std::string& spriteName) {
+    _uiTitleBG->SetSprite(SpriteAtlasMgr::Instance().LoadSpriteSync(spriteName));
 }
 
 void UIBundleOfferView::RefreshCoolDown() {

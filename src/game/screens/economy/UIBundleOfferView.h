@@ -18,7 +18,7 @@ protected:
     void ParseComponentExt() override;
     /// Fills in from `_bundleData` what only this kind of dialog shows.
     virtual void ShowOffer() = 0;
-    Task<> ShowTitleArt(std::string spriteName);
+    void ShowTitleArt(const std::string& spriteName);
     /// Asks for the offer's store row at that place, if it has one.
     void Buy(size_t storeIndex);
 

@@ -156,7 +156,9 @@ void UIBalloonHomeWindow::RefreshNoADs() {
 void UIBalloonHomeWindow::RefreshVideoReward() {
     const bool unlocked = DB::User().Level >= Config().cfgTConstant.VideoRewardUnlockLevel;
     _uiBtnVideoReward->GetNode()->SetActive(unlocked);
-    if (unlocked) _videoRewardTimer.EverySecond({this, &UIBalloonHomeWindow::ShowVideoRewardTime});
+    if (!unlocked) return;
+    _videoRewardTimer.EverySecond({this, &UIBalloonHomeWindow::ShowVideoRewardTime});
+    ShowVideoRewardTime();
 }
 
 void UIBalloonHomeWindow::ShowVideoRewardTime() {

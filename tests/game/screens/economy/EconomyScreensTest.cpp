@@ -97,6 +97,18 @@ TEST_F(EconomyScreens, ACombinedOfferShowsOnlyTheProductsItHas) {
     EXPECT_FALSE(cells->Child(3)->IsActive());
 }
 
+TEST_F(EconomyScreens, AnOfferHasItsThemesTitleFromItsFirstFrame) {
+    // The templates' own title art is the first theme's.
+    for (const auto& [id, title] : {std::pair{111, "CBbundle_img_titleP"}, std::pair{112, "CBbundle_img_3or1titleP"}}) {
+        const auto offer = Make<BundleData>(id, Clock::Now());
+        offer->ThemeID = 2;
+        UIBundleOfferView::Open(offer);
+        const Ref<Sprite> art = Dialog()->Require("Root/Content/ImgRoot/uiTitleBG")->GetComponent<Image>()->GetSprite();
+        EXPECT_EQ(art ? art->name : "none", title) << id;
+        UIDialogManager::Instance().Close(UIDialogManager::Instance().CurrentView());
+    }
+}
+
 TEST_F(EconomyScreens, ThePassNamesItsReviveAndAnyPurchaseClosesIt) {
     int relayed = 0;
     UIEvent::AddEventListener<UIPremiumPassView>(UIPremiumPassView::ON_IAP_SUCCESS, [&] { ++relayed; });
