@@ -83,11 +83,13 @@ const LevelGuides::BoosterGuide* LevelGuides::DueBoosterGuide() const {
 }
 
 void LevelGuides::RefreshGuideUIState() {
-    const BoosterGuide* guide = DueBoosterGuide();
-    if (!guide) return;
-    Window().ItemButton(guide->item)->Require(kBadge)->SetActive(false);
+    if (const BoosterGuide* guide = DueBoosterGuide())
+        Window().ItemButton(guide->item)->Require(kBadge)->SetActive(false);
+}
+
+void LevelGuides::HoldInputForGuide() {
     // The overlay has no way out but the booster, so no tap may spoil the board for it before it is up.
-    Window().Input().SetEnabled(false);
+    if (DueBoosterGuide()) Window().Input().SetEnabled(false);
 }
 
 Task<bool> LevelGuides::StartGuide() {

@@ -18,6 +18,8 @@ public:
 
     /// Hides the count of a booster that this play is about to grant.
     void RefreshGuideUIState();
+    /// Keeps the board from taps until the guide of such a booster is up. For after the input is bound.
+    void HoldInputForGuide();
     /// True when it opened the introduction of a special balloon.
     Task<bool> StartGuide();
 

@@ -146,9 +146,10 @@ Task<> UIBalloonGameWindow::StartGame(int level, LevelType levelType) {
     // play's level, time and boosters from its first frame.
     const Task<> scene = _scene->InitScene3D();
     RefreshUI();
+    _guides->RefreshGuideUIState();
     co_await scene;
 
-    _guides->RefreshGuideUIState();
+    _guides->HoldInputForGuide();
     _hint->StopHintTimer();
     _moves->InitShiftShapeAction();
     SoundExtend::PlayBackGroundSound(SoundId::Music);
