@@ -21,9 +21,12 @@ public:
         _id = Heap::AddTimer(start, interval, std::move(handler));
     }
 
-    /// The usual count-down: fires on the next frame and then once a second. It is for redrawing from the clock, so the
-    /// seconds missed in the background are not made up.
-    void EverySecond(Action<> handler) { EverySecondFrom(0, std::move(handler)); }
+    /// The usual count-down: runs at once, so that what it draws is there in the frame that shows it, and then once a
+    /// second. It is for redrawing from the clock, so the seconds missed in the background are not made up.
+    void EverySecond(const Action<>& handler) {
+        EverySecondFrom(1000, handler);
+        handler();  // Last, as it may stop this timer or end its owner.
+    }
 
     void Stop() {
         if (_id != 0) Heap::DelTimer(std::exchange(_id, 0));

@@ -54,6 +54,24 @@ TEST_F(Timers, AHandlerMayDeleteAndAddTimers) {
     EXPECT_EQ(fired, "sn");
 }
 
+TEST_F(Timers, ACountDownDrawsAtOnceAndAgainASecondLater) {
+    ScopedTimer countDown;
+    countDown.EverySecond(Note('c'));
+    EXPECT_EQ(std::exchange(fired, ""), "c");
+    const std::pair<int, const char*> steps[]{{999, ""}, {101, "c"}};
+    for (const auto& [milliseconds, expected] : steps) {
+        Pass(milliseconds);
+        EXPECT_EQ(std::exchange(fired, ""), expected) << "after " << milliseconds;
+    }
+
+    countDown.EverySecond([&] {
+        fired += 's';
+        countDown.Stop();
+    });
+    Pass(5000);
+    EXPECT_EQ(fired, "s");
+}
+
 TEST_F(Timers, AFailingHandlerLeavesTheOthersForTheNextTick) {
     TimerHeap::AddTimer(0, 0, [] { throw std::runtime_error("broken"); });
     TimerHeap::AddTimer(1, 0, Note('b'));

@@ -29,7 +29,6 @@ void UIBundleOfferView::OnActive(const Args& args) {
 
     _bundleData = *offer;
     _countDown.EverySecond({this, &UIBundleOfferView::RefreshCoolDown});
-    RefreshCoolDown();
     const bool hasGoods = !_bundleData->BundleStores.empty();
     _uiTxtPrice->SetText(hasGoods ? PriceOf(*_bundleData->BundleStores.front()) : "");
     _titleText->SetText(hasGoods ? LangMgr::GetTxt(_bundleData->TitleLangId) : "");

@@ -97,7 +97,6 @@ void UIVideoRewardView::ShowVideoRow(const Ref<Node>& row, const TVideoReward& r
 }
 
 void UIVideoRewardView::StartTimer() {
-    ShowTimes();
     _timer.EverySecond({this, &UIVideoRewardView::ShowTimes});
 }
 

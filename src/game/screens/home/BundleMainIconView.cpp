@@ -15,7 +15,6 @@ void BundleMainIconView::OnActive(const Args& args) {
     _bundleData = args.Find<Ref<BundleData>>(0).value_or(nullptr);
     if (!_bundleData) return;
     _timer.EverySecond({this, &BundleMainIconView::RefreshCoolDown});
-    RefreshCoolDown();
     LoadIconSkeleton();
 }
 

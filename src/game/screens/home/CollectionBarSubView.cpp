@@ -117,7 +117,6 @@ void CollectionBarSubView::ShowReward() {
 }
 
 void CollectionBarSubView::RunTimer() {
-    ShowTimeLeft();
     _timer.EverySecond({this, &CollectionBarSubView::ShowTimeLeft});
 }
 

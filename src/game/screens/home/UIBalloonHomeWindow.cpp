@@ -156,9 +156,7 @@ void UIBalloonHomeWindow::RefreshNoADs() {
 void UIBalloonHomeWindow::RefreshVideoReward() {
     const bool unlocked = DB::User().Level >= Config().cfgTConstant.VideoRewardUnlockLevel;
     _uiBtnVideoReward->GetNode()->SetActive(unlocked);
-    if (!unlocked) return;
-    _videoRewardTimer.EverySecond({this, &UIBalloonHomeWindow::ShowVideoRewardTime});
-    ShowVideoRewardTime();
+    if (unlocked) _videoRewardTimer.EverySecond({this, &UIBalloonHomeWindow::ShowVideoRewardTime});
 }
 
 void UIBalloonHomeWindow::ShowVideoRewardTime() {

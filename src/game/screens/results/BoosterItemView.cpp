@@ -68,7 +68,6 @@ void BoosterItemView::ShowLimit() {
     _uiBuyNode->SetActive(false);
     _uiLimitNode->SetActive(true);
     _coolDownTimer.EverySecond({this, &BoosterItemView::TickLimit});
-    TickLimit();
     OnClick();  // There is nothing to choose, so its guide has nothing to teach.
 }
 

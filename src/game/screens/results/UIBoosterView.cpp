@@ -133,7 +133,6 @@ void UIBoosterView::ShowDoubleCollect() {
         SetSprite(_uiDoubleIcon, icon->second);
     }
     _doubleActivityTimer.EverySecond({this, [pass, this] { TickDoubleCollect(pass->DoubleCollectEndTime()); }});
-    TickDoubleCollect(pass->DoubleCollectEndTime());
 }
 
 void UIBoosterView::TickDoubleCollect(DateTime endTime) {

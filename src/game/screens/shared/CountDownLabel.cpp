@@ -16,7 +16,6 @@ void CountDownLabel::Start(const Ref<Text>& label, Delegate<TimeSpan()> timeLeft
         Stop();
         finish();
     };
-    write();
     _timer.EverySecond({_view, tick});
 }
 

@@ -42,7 +42,6 @@ Task<> UIBalloonPassView::Open() {
     _track->JumpTo(_activity->ShowLevel() - 1, kRestingOffset);
     _track->UpdateStarPos(_uiProgressStar->GetNode(), [pass = _activity] { return pass->LastShowLevel(); });
     _countDown.EverySecond({this, &UIBalloonPassView::ShowTimeLeft});
-    ShowTimeLeft();
     IntroduceMgr::Instance().ShowActivityIntroduce(_activity->Type(), true);
 }
 

@@ -40,7 +40,6 @@ Task<> UIRiseUpView::Open() {
     _track->JumpTo(std::min(_activity->ShowId(), stepCount - 1), kRestingOffset);
     UpdateKeyPosition();
     _countDown.EverySecond({this, &UIRiseUpView::ShowTimeLeft});
-    ShowTimeLeft();
     IntroduceMgr::Instance().ShowActivityIntroduce(EActivityType::RiseUp, true);
 
     if (HasKeysToShow()) {

@@ -55,7 +55,6 @@ void UIBalloonChallengeView::RegisterUIEvent() {
 void UIBalloonChallengeView::OnOpened() {
     const double hours = (Clock::Now() - DateTime{_activity->JoinTimeTicks()}).TotalHours();
     DB::BalloonChallenge().LastShowTime = std::max(0.0f, static_cast<float>(hours));
-    UpdateTimeText();
     _countDown.EverySecond({this, &UIBalloonChallengeView::UpdateTimeText});
     _result.TrackOpened(_activity->GetRank());
     FlyBalloons();

@@ -100,7 +100,7 @@ Task<> UIChartsView::RefreshChartsView() {
     if (!IsBoardReady()) co_return;
 
     co_await DelayFrames(2);
-    if (_isOpen) RunTimer();
+    if (_isOpen) _countDown.EverySecond({this, &UIChartsView::ShowTimeLeft});
     if (!IsWeekUnclaimed()) LoadList();
     RefreshSelfInfo();
     _uiImgLoadingProgress->SetActive(false);
@@ -110,7 +110,7 @@ Task<> UIChartsView::OnActivityStateDone() {
     co_await WhileAlive(this);
     co_await Delay(1s);
     if (!IsBoardReady()) co_return;
-    if (_isOpen) RunTimer();
+    if (_isOpen) _countDown.EverySecond({this, &UIChartsView::ShowTimeLeft});
     LoadList();
     RefreshSelfInfo();
     _uiImgLoadingProgress->SetActive(false);
@@ -133,11 +133,6 @@ void UIChartsView::ShowTabs() {
         tab->Require("Selected")->SetActive(isChosen);
         TransformExtensions::SetColors(tab->Require("Text"), isChosen ? kWhite : kIdleTabText);
     }
-}
-
-void UIChartsView::RunTimer() {
-    _countDown.EverySecond({this, &UIChartsView::ShowTimeLeft});
-    ShowTimeLeft();
 }
 
 void UIChartsView::ShowTimeLeft() {

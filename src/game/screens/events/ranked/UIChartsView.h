@@ -37,8 +37,6 @@ private:
     Task<> OnActivityStateDone();
     void OnPageItemClick(int page);
     void ShowTabs();
-    /// Shows the time left now and then every second.
-    void RunTimer();
     void ShowTimeLeft();
     void LoadList();
     void RefreshSelfInfo();

@@ -96,7 +96,6 @@ void UIScoreLeagueView::ShowTimeState() {
     _uiTxtFinish->SetActive(!isRunning);
     _uiTxtCountDown->GetNode()->SetActive(isRunning);
     if (!isRunning) return;
-    ShowTimeLeft();
     _countDown.EverySecond({this, &UIScoreLeagueView::ShowTimeLeft});
 }
 

@@ -85,7 +85,6 @@ Task<> UITreasureView::RefreshGameBoard(CancelToken token) {
     RefreshProgress();
     RefreshRewardItemStatus(_treasureLevelData->CurrentLevel());
     _coolDown.EverySecond({this, &UITreasureView::OnTimer});
-    OnTimer();
     DisposeCellItem();
     CreateGameBoard();
     return CheckLevelFinish(true, std::move(token));
